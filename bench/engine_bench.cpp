@@ -1,10 +1,10 @@
 // The engine's hot paths: a full recalculation and the odds conversion.
 #include <benchmark/benchmark.h>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 #include "engine/odds.h"
-#include "platform/platform.h"
-#include "platform/null_platform.h"
+#include "app/platform.h"
+#include "app/null_platform.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <random>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 #include "log/log_file.h"
-#include "platform/null_platform.h"
+#include "app/null_platform.h"
 #include "ui/frm_log.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "platform/platform.h"
-#include "platform/null_platform.h"
+#include "app/platform.h"
+#include "app/null_platform.h"
 #include "ui/frm_main_window.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/frm_main.h"
-#include "engine/numbers.h"
+#include "app/frm_main.h"
+#include "base/numbers.h"
 #include "engine/odds.h"
-#include "platform/null_platform.h"
+#include "app/null_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

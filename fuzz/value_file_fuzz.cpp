@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "settings/settings_file.h"
-#include "settings/value_file.h"
+#include "base/value_file.h"
 #include "slips/slip_file.h"
 
 namespace {

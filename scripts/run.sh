@@ -13,6 +13,6 @@ else
   echo "The window program was not built."
 fi
 echo "The calculator works from the command line too; an example Yankee:"
-echo '  build/src/pennant-calc Yankee W:5/2 W:2/1 W:EVENS W:11/4'
+echo '  build/src/cli/pennant-calc Yankee W:5/2 W:2/1 W:EVENS W:11/4'
 echo
-exec build/src/pennant-calc Yankee W:5/2 W:2/1 W:EVENS W:11/4
+exec build/src/cli/pennant-calc Yankee W:5/2 W:2/1 W:EVENS W:11/4

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/json.h"
+#include "base/json.h"
 
 namespace pennant::cli {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 
 namespace pennant::cli {
 

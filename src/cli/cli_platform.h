@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/null_platform.h"
+#include "app/null_platform.h"
 
 namespace pennant::cli {
 

@@ -7,14 +7,14 @@
 #include "cli/calc_output.h"
 #include "cli/cli_platform.h"
 #include "cli/options.h"
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 #include "log/log_file.h"
 #include "log/log_grid.h"
 #include "log/log_text.h"
-#include "print/calc_report.h"
+#include "app/print_commands.h"
 #include "print/log_report.h"
 #include "print/print_document.h"
-#include "slips/slip_file.h"
+#include "app/slip_commands.h"
 
 using namespace pennant;
 

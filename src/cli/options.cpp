@@ -1,7 +1,7 @@
 #include "cli/options.h"
 
-#include "engine/numbers.h"
-#include "engine/text.h"
+#include "base/numbers.h"
+#include "base/text.h"
 
 namespace pennant::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 
 namespace pennant::cli {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/numbers.h"
-#include "engine/text.h"
+#include "base/numbers.h"
+#include "base/text.h"
 
 namespace pennant {
 

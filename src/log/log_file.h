@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "log/file_ops.h"
+#include "base/file_ops.h"
 #include "log/log_record.h"
 
 namespace pennant {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dyn.h"
+#include "base/dyn.h"
 #include "log/log_record.h"
 
 namespace pennant {

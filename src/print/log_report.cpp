@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/numbers.h"
-#include "engine/text.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "log/log_file.h"
 
 namespace pennant {
@@ -98,38 +98,6 @@ std::optional<PrintDocument> logReport(const std::vector<LogRecord>& records, co
     doc.blankLine();
     doc.text("Closing Balance ").number(balance).endLine();
     return doc;
-}
-
-void printLog(Project& project, Platform& platform, const std::vector<LogRecord>& records) {
-    project.LogRecordLength = static_cast<int>(kLogRecordLength);
-    project.LogRecordCount = static_cast<int>(records.size());
-    auto fail = [&](const std::string& text) {
-        platform.messageBox({text, "Print Log Error", Icon::Exclamation, Buttons::Ok});
-    };
-    if (records.empty()) return fail("This Log contains no bets.");
-    project.LogRecordNumber = project.LogRecordCount;
-    project.LogRec = records.back();
-    shortenPlaceholders(project.LogRec);
-    std::optional<PrintDocument> doc;
-    try {
-        doc = logReport(records, project.LogFileName, project.OpeningBalance);
-    } catch (const CalcFailure&) {
-        // An amount beyond any number would have no balance to print.
-        return fail("This Log holds an amount too large to print.");
-    }
-    if (!platform.print(*doc)) fail("The log could not be printed. Check that a printer is available.");
-}
-
-void printCurrentLog(Project& project, Platform& platform, FileOps& ops) {
-    std::vector<LogRecord> records;
-    try {
-        ensureLogExists(project.logPath(), ops);
-        records = readAllRecords(project.logPath(), ops);
-    } catch (const LogError& e) {
-        platform.messageBox({e.what(), "Print Log Error", Icon::Exclamation, Buttons::Ok});
-        return;
-    }
-    printLog(project, platform, records);
 }
 
 }  // namespace pennant

@@ -1,8 +1,8 @@
 #include "settings/settings_file.h"
 
-#include "engine/text.h"
-#include "settings/file_replace.h"
-#include "settings/value_file.h"
+#include "base/text.h"
+#include "base/file_replace.h"
+#include "base/value_file.h"
 
 namespace pennant {
 namespace {
@@ -44,25 +44,15 @@ std::string formatSettings(const SettingsRecord& settings) {
     return w.str();
 }
 
-SettingsRecord settingsOf(const Project& project) {
-    return {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag};
+std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir) {
+    std::optional<std::string> bytes = readFileBytes(programDir / SettingsFileName);
+    if (!bytes) return std::nullopt;
+    return parseSettings(*bytes);
 }
 
-bool loadSettings(Project& project) {
-    std::optional<std::string> bytes = readFileBytes(project.programDir / SettingsFileName);
-    if (!bytes) return false;
-    std::optional<SettingsRecord> s = parseSettings(*bytes);
-    if (!s) return false;
-    project.TaxRate = s->TaxRate;
-    project.LogFileName = s->LogFileName;
-    project.OpeningBalance = s->OpeningBalance;
-    project.StatusBarFlag = s->StatusBarFlag;
-    return true;
-}
-
-std::optional<std::string> saveSettings(const Project& project) {
-    std::filesystem::path path = project.programDir / SettingsFileName;
-    if (auto error = replaceFile(path, formatSettings(settingsOf(project))))
+std::optional<std::string> saveSettingsFile(const std::filesystem::path& programDir, const SettingsRecord& settings) {
+    std::filesystem::path path = programDir / SettingsFileName;
+    if (auto error = replaceFile(path, formatSettings(settings)))
         return "The settings could not be saved to " + path.string() + ": " + *error + ".";
     return std::nullopt;
 }

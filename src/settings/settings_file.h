@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/dyn.h"
-#include "engine/project.h"
+#include <filesystem>
+
+#include "base/dyn.h"
 
 namespace pennant {
 
@@ -31,14 +32,12 @@ std::optional<SettingsRecord> parseSettings(std::string_view bytes);
 // The file's bytes: four lines, CR LF, UTF-8.
 std::string formatSettings(const SettingsRecord& settings);
 
-SettingsRecord settingsOf(const Project& project);
+// The settings file of a program directory, read whole; nullopt when it is
+// missing, cannot be read, or is not usable (as parseSettings).
+std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir);
 
-// Reads the file in the program directory into the project. On any failure
-// the project is left exactly as it was and false is returned.
-bool loadSettings(Project& project);
-
-// Replaces the file with the project's four values. Returns nullopt on
-// success, otherwise a message for the user; the old file then stays.
-std::optional<std::string> saveSettings(const Project& project);
+// Replaces the file with these four values. Returns nullopt on success,
+// otherwise a message for the user; the old file then stays.
+std::optional<std::string> saveSettingsFile(const std::filesystem::path& programDir, const SettingsRecord& settings);
 
 }  // namespace pennant

@@ -1,5 +1,4 @@
-// Bet slips: the inputs of the bet on the main window, 35 values one per
-// line in Windows-1252, and the Save As and Open commands that use them.
+// Bet slips: the inputs of a bet, 35 values one per line in Windows-1252.
 #pragma once
 
 #include <array>
@@ -7,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/dyn.h"
-#include "engine/frm_main.h"
+#include "base/dyn.h"
+#include "engine/bet_types.h"
 
 namespace pennant {
 
@@ -25,9 +24,6 @@ struct SlipRecord {
     friend bool operator==(const SlipRecord&, const SlipRecord&) = default;
 };
 
-// The inputs as the window shows them now.
-SlipRecord slipOf(const FrmMain& m);
-
 // The file's bytes. A character Windows-1252 lacks becomes '?'.
 std::string formatSlip(const SlipRecord& slip);
 
@@ -37,13 +33,5 @@ struct ParsedSlip {
     std::string problem;
 };
 ParsedSlip parseSlip(std::string_view bytes);
-
-// Puts the slip into the window through the controls' own behaviour: names,
-// stake, bet type, odds, then each option that is set, in order.
-void applySlip(FrmMain& m, const SlipRecord& slip);
-
-void mnuSaveas_Click(FrmMain& m);
-// Changes nothing unless the whole file is a usable slip.
-void mnuOpen_Click(FrmMain& m);
 
 }  // namespace pennant

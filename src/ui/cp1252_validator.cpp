@@ -1,6 +1,6 @@
 #include "ui/cp1252_validator.h"
 
-#include "engine/text.h"
+#include "base/text.h"
 
 namespace pennant {
 

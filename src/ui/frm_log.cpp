@@ -15,9 +15,10 @@
 #include <algorithm>
 #include <map>
 
-#include "log/log_edit.h"
+#include "app/log_edit.h"
 #include "log/log_file.h"
-#include "log/log_setup.h"
+#include "app/log_setup.h"
+#include "app/print_commands.h"
 #include "print/log_report.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 
 class QAction;
 class QLabel;

@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <functional>
 
-#include "engine/frm_main.h"
-#include "log/log_setup.h"
-#include "platform/platform.h"
+#include "app/frm_main.h"
+#include "app/log_setup.h"
+#include "app/platform.h"
 
 class QLineEdit;
 class QPushButton;

@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "engine/main_commands.h"
-#include "log/log_add.h"
-#include "log/log_edit.h"
-#include "print/calc_report.h"
-#include "slips/slip_file.h"
+#include "app/main_commands.h"
+#include "app/log_add.h"
+#include "app/log_edit.h"
+#include "app/print_commands.h"
+#include "app/slip_commands.h"
 #include "ui/cp1252_validator.h"
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"

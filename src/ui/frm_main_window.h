@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/frm_main.h"
-#include "engine/project.h"
-#include "platform/platform.h"
+#include "app/frm_main.h"
+#include "app/project.h"
+#include "app/platform.h"
 
 class QAction;
 class QComboBox;

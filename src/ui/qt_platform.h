@@ -6,7 +6,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "platform/platform.h"
+#include "app/platform.h"
 #include "ui/help_window.h"
 
 class QWidget;

@@ -1,127 +1,138 @@
+// The pure pricing core: a bet of factors and a unit stake in, the rows and
+// the bonus out, for every bet type and the rules of the Lucky bets.
+#include "engine/pricing.h"
+
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include <initializer_list>
+#include <optional>
+#include <string>
 
-namespace pennant::testing {
+namespace pennant {
 namespace {
 
-// Count and amount labels of the winnings rows, singles to bonus, then
-// TOTAL and PAYOUT, as the window shows them.
-struct Expected {
-    std::array<const char*, 7> counts;
-    std::array<const char*, 7> amounts;
-    const char* total;
-    const char* payout;
-};
+constexpr double kEvens = 1, kNR = 0;
 
-struct PriceCase {
-    const char* name;
-    const char* type;
-    std::vector<Sel> sels;
-    Terms terms;
-    Expected expected;
-};
-
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
-
-class Pricing : public EngineFixture, public ::testing::WithParamInterface<PriceCase> {};
-
-TEST_P(Pricing, ShowsTheRowsOfTheBet) {
-    const PriceCase& c = GetParam();
-    enter(c.type, c.sels, "1.00", c.terms);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(L(30 + i), c.expected.counts[i]) << "count label " << 30 + i;
-        EXPECT_EQ(L(37 + i), c.expected.amounts[i]) << "amount label " << 37 + i;
-    }
-    EXPECT_EQ(L(45), c.expected.total);
-    EXPECT_EQ(L(49), c.expected.payout);
-    EXPECT_EQ(L(47), "");
-    EXPECT_TRUE(platform.messages.empty());
+Bet bet(BetKind kind, std::initializer_list<double> counted, double stake = 1.00) {
+    Bet b;
+    b.kind = kind;
+    b.winners = static_cast<int>(counted.size());
+    b.factors.fill(kEvens);  // the slots above the counted selections
+    int n = 0;
+    for (double f : counted) b.factors[n++] = f;
+    b.unitstake = Money::fromDouble(stake);
+    return b;
 }
 
-const std::vector<Sel> kFourEvens = {W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS")};
+// A row as "count amount" with the amount by the two-decimal rule, "-" for
+// an empty row: reads like the window's winnings frame.
+std::string row(const std::optional<PricedRow>& r) {
+    return r ? std::to_string(r->count) + " " + twoDecimals(r->amount.toDouble()) : "-";
+}
+
+struct Case {
+    const char* name;
+    Bet bet;
+    // singles, doubles, trebles, four folds, five folds, six folds
+    std::array<const char*, 6> rows;
+    const char* bonus;  // "10% 8.00", " 3.00" without a percentage, "-" for none
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class PriceTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PriceTable, RowsAndBonus) {
+    const Case& c = GetParam();
+    Pricing p = price(c.bet);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(row(p.rows[r]), c.rows[r]) << "row " << r + 1;
+    std::string bonus = p.bonus ? (p.bonusPercent ? std::to_string(*p.bonusPercent) + "%" : "") + " " +
+                                      twoDecimals(p.bonus->toDouble())
+                                : "-";
+    if (!p.bonus && p.bonusPercent) bonus = "percent without amount";
+    EXPECT_EQ(bonus, c.bonus);
+    bool anyRow = false;
+    for (const auto& r : p.rows) anyRow = anyRow || r.has_value();
+    EXPECT_EQ(p.pays, anyRow);
+}
+
+const char* const N = "-";
+using K = BetKind;
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, Pricing,
+    EveryBetType, PriceTable,
     ::testing::Values(
-        PriceCase{"SingleEightFifteen", "Single", {W("8/15")}, Terms::ToWin,
-                  {{"1", "", "", "", "", "", ""}, {"1.53", "", "", "", "", "", ""}, "1.53", "1.53"}},
-        PriceCase{"SingleAtQuarterOdds", "Single", {W("8/15")}, Terms::Place4,
-                  {{"1", "", "", "", "", "", ""}, {"1.13", "", "", "", "", "", ""}, "1.13", "1.13"}},
-        PriceCase{"SingleWithoutWinner", "Single", {X("8/15")}, Terms::ToWin,
-                  {{"", "", "", "", "", "", ""}, {"", "", "", "", "", "", ""}, "", ""}},
-        PriceCase{"Double", "Double", {W("2/1"), W("5/2")}, Terms::ToWin,
-                  {{"", "1", "", "", "", "", ""}, {"", "10.50", "", "", "", "", ""}, "10.50", "10.50"}},
-        PriceCase{"DoubleWithALoser", "Double", {W("2/1"), X("5/2")}, Terms::ToWin,
-                  {{"", "", "", "", "", "", ""}, {"", "", "", "", "", "", ""}, "", ""}},
-        PriceCase{"TrebleWithNonRunner", "Treble", {W("2/1"), N(), W("5/2")}, Terms::ToWin,
-                  {{"", "", "1", "", "", "", ""}, {"", "", "10.50", "", "", "", ""}, "10.50", "10.50"}},
-        PriceCase{"Trixie", "Trixie", {W("2/1"), W("3/1"), W("EVENS")}, Terms::ToWin,
-                  {{"", "3", "1", "", "", "", ""}, {"", "26.00", "24.00", "", "", "", ""}, "50.00", "50.00"}},
-        PriceCase{"TrixieTwoWinners", "Trixie", {W("2/1"), X("3/1"), W("EVENS")}, Terms::ToWin,
-                  {{"", "1", "", "", "", "", ""}, {"", "6.00", "", "", "", "", ""}, "6.00", "6.00"}},
-        PriceCase{"TrixieOneWinner", "Trixie", {W("2/1")}, Terms::ToWin,
-                  {{"", "", "", "", "", "", ""}, {"", "", "", "", "", "", ""}, "", ""}},
-        PriceCase{"YankeeAllEvens", "Yankee", kFourEvens, Terms::ToWin,
-                  {{"", "6", "4", "1", "", "", ""}, {"", "24.00", "32.00", "16.00", "", "", ""}, "72.00", "72.00"}},
-        PriceCase{"YankeeThreeWinners", "Yankee", {W("EVENS"), W("EVENS"), W("EVENS")}, Terms::ToWin,
-                  {{"", "3", "1", "", "", "", ""}, {"", "12.00", "8.00", "", "", "", ""}, "20.00", "20.00"}},
-        PriceCase{"YankeeTwoWinners", "Yankee", {W("EVENS"), W("EVENS")}, Terms::ToWin,
-                  {{"", "1", "", "", "", "", ""}, {"", "4.00", "", "", "", "", ""}, "4.00", "4.00"}},
-        PriceCase{"Lucky15AllEvens", "Lucky 15", kFourEvens, Terms::ToWin,
-                  {{"4", "6", "4", "1", "", "", "10%"},
-                   {"8.00", "24.00", "32.00", "16.00", "", "", "8.00"}, "88.00", "88.00"}},
-        PriceCase{"Lucky15WithNonRunner", "Lucky 15", {W("EVENS"), W("EVENS"), W("EVENS"), N()}, Terms::ToWin,
-                  {{"4", "6", "4", "1", "", "", ""}, {"7.00", "18.00", "20.00", "8.00", "", "", ""}, "53.00", "53.00"}},
-        PriceCase{"Lucky15OneWinnerPaidTwice", "Lucky 15", {W("2/1")}, Terms::ToWin,
-                  {{"1", "", "", "", "", "", ""}, {"3.00", "", "", "", "", "", "3.00"}, "6.00", "6.00"}},
-        PriceCase{"Lucky31FourWinnersNoBonus", "Lucky 31", kFourEvens, Terms::ToWin,
-                  {{"4", "6", "4", "1", "", "", ""},
-                   {"8.00", "24.00", "32.00", "16.00", "", "", ""}, "80.00", "80.00"}},
-        PriceCase{"Lucky31OneWinnerPaidTwice", "Lucky 31", {X(), W("2/1")}, Terms::ToWin,
-                  {{"1", "", "", "", "", "", ""}, {"3.00", "", "", "", "", "", "3.00"}, "6.00", "6.00"}},
-        PriceCase{"Lucky31FiveEvens", "Lucky 31",
-                  {W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS")}, Terms::ToWin,
-                  {{"5", "10", "10", "5", "1", "", "20%"},
-                   {"10.00", "40.00", "80.00", "80.00", "32.00", "", "48.40"}, "290.40", "290.40"}},
-        PriceCase{"Lucky63FiveWinnersOneNonRunner", "Lucky 63",
-                  {W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS"), N()}, Terms::ToWin,
-                  {{"5", "10", "10", "5", "1", "", "10%"},
-                   {"9.00", "32.00", "56.00", "48.00", "16.00", "", "16.10"}, "177.10", "177.10"}},
-        PriceCase{"HeinzWithOneLoserIsACanadian", "Heinz",
-                  {W("EVENS"), W("EVENS"), X(), W("EVENS"), W("EVENS"), W("EVENS")}, Terms::ToWin,
-                  {{"", "10", "10", "5", "1", "", ""},
-                   {"", "40.00", "80.00", "80.00", "32.00", "", ""}, "232.00", "232.00"}},
-        PriceCase{"Lucky63SixEvens", "Lucky 63",
-                  {W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS"), W("EVENS")}, Terms::ToWin,
-                  {{"6", "15", "20", "15", "6", "1", "25%"},
-                   {"12.00", "60.00", "160.00", "240.00", "192.00", "64.00", "182.00"}, "910.00", "910.00"}},
-        PriceCase{"Lucky15AtQuarterOdds", "Lucky 15", kFourEvens, Terms::Place4,
-                  {{"4", "6", "4", "1", "", "", "10%"},
-                   {"5.00", "9.38", "7.81", "2.44", "", "", "2.46"}, "27.09", "27.09"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Case{"Single 8/15", bet(K::Single, {0.53}), {"1 1.53", N, N, N, N, N}, N},
+        Case{"Single 8/15 placed at 1/4", bet(K::Single, {0.1325}), {"1 1.13", N, N, N, N, N}, N},
+        Case{"Single reads the first of two winners", bet(K::Single, {2, 5}), {"1 3.00", N, N, N, N, N}, N},
+        Case{"Single with no winner", bet(K::Single, {}), {N, N, N, N, N, N}, N},
+        Case{"Double 2/1 5/2", bet(K::Double, {2, 2.5}), {N, "1 10.50", N, N, N, N}, N},
+        Case{"Double with one winner", bet(K::Double, {2}), {N, N, N, N, N, N}, N},
+        Case{"Treble with a non-runner", bet(K::Treble, {2, kNR, 2.5}), {N, N, "1 10.50", N, N, N}, N},
+        Case{"Six Fold at evens", bet(K::SixFold, {1, 1, 1, 1, 1, 1}), {N, N, N, N, N, "1 64.00"}, N},
+        Case{"Trixie 2/1 3/1 evens", bet(K::Trixie, {2, 3, kEvens}), {N, "3 26.00", "1 24.00", N, N, N}, N},
+        Case{"Trixie with two winners", bet(K::Trixie, {2, 3}), {N, "1 12.00", N, N, N, N}, N},
+        Case{"Trixie with one winner", bet(K::Trixie, {2}), {N, N, N, N, N, N}, N},
+        Case{"Yankee at evens", bet(K::Yankee, {1, 1, 1, 1}), {N, "6 24.00", "4 32.00", "1 16.00", N, N}, N},
+        Case{"Yankee with three winners is a Trixie", bet(K::Yankee, {2, 3, 1}),
+             {N, "3 26.00", "1 24.00", N, N, N}, N},
+        Case{"Yankee with five counted prices nothing", bet(K::Yankee, {1, 1, 1, 1, 1}), {N, N, N, N, N, N}, N},
+        Case{"Canadian at evens", bet(K::Canadian, {1, 1, 1, 1, 1}),
+             {N, "10 40.00", "10 80.00", "5 80.00", "1 32.00", N}, N},
+        Case{"Heinz with one loser is a Canadian", bet(K::Heinz, {1, 1, 1, 1, 1}),
+             {N, "10 40.00", "10 80.00", "5 80.00", "1 32.00", N}, N},
+        Case{"Lucky 15 at evens", bet(K::Lucky15, {1, 1, 1, 1}),
+             {"4 8.00", "6 24.00", "4 32.00", "1 16.00", N, N}, "10% 8.00"},
+        Case{"Lucky 15 with a non-runner has no bonus", bet(K::Lucky15, {1, 1, kNR, 1}),
+             {"4 7.00", "6 18.00", "4 20.00", "1 8.00", N, N}, N},
+        Case{"Lucky 15 with odds that round to nothing has no bonus", bet(K::Lucky15, {1, 1, 0.0, 1}),
+             {"4 7.00", "6 18.00", "4 20.00", "1 8.00", N, N}, N},
+        Case{"Lucky 15 with three winners", bet(K::Lucky15, {2, 3, 1}),
+             {"3 9.00", "3 26.00", "1 24.00", N, N, N}, N},
+        Case{"Lucky 15 with two winners", bet(K::Lucky15, {2, 3}), {"2 7.00", "1 12.00", N, N, N, N}, N},
+        Case{"Lucky 15 pays a lone winner twice", bet(K::Lucky15, {2}), {"1 3.00", N, N, N, N, N}, " 3.00"},
+        Case{"Lucky 31 at evens", bet(K::Lucky31, {1, 1, 1, 1, 1}),
+             {"5 10.00", "10 40.00", "10 80.00", "5 80.00", "1 32.00", N}, "20% 48.40"},
+        Case{"Lucky 31 with four winners has no bonus", bet(K::Lucky31, {1, 1, 1, 1}),
+             {"4 8.00", "6 24.00", "4 32.00", "1 16.00", N, N}, N},
+        Case{"Lucky 31 pays a lone winner twice", bet(K::Lucky31, {4}), {"1 5.00", N, N, N, N, N}, " 5.00"},
+        Case{"Lucky 63 at evens", bet(K::Lucky63, {1, 1, 1, 1, 1, 1}),
+             {"6 12.00", "15 60.00", "20 160.00", "15 240.00", "6 192.00", "1 64.00"}, "25% 182.00"},
+        Case{"Lucky 63 with five winners pays 10%", bet(K::Lucky63, {1, 1, 1, 1, 1}),
+             {"5 10.00", "10 40.00", "10 80.00", "5 80.00", "1 32.00", N}, "10% 24.20"},
+        Case{"Lucky 63 with five winners pays 10% despite a non-runner", bet(K::Lucky63, {1, 1, 1, 1, kNR}),
+             {"5 9.00", "10 32.00", "10 56.00", "5 48.00", "1 16.00", N}, "10% 16.10"},
+        Case{"Lucky 63 with a non-runner among six has no bonus", bet(K::Lucky63, {1, 1, 1, 1, 1, kNR}),
+             {"6 11.00", "15 50.00", "20 120.00", "15 160.00", "6 112.00", "1 32.00"}, N},
+        Case{"Lucky 63 with no winner", bet(K::Lucky63, {}), {N, N, N, N, N, N}, N}));
 
-TEST_F(EngineFixture, TrixieTaxedOnWinnings) {
-    m.setCheck1(false);
-    enter("Trixie", {W("2/1"), W("3/1"), W("EVENS")});
-    EXPECT_EQ(L(61), "4.00");
-    EXPECT_EQ(L(45), "50.00");
-    EXPECT_EQ(L(47), "4.50");
-    EXPECT_EQ(L(49), "45.50");
+// The Lucky singles sum the stake-times-factor products unrounded and round
+// once; a single paid alone rounds its own product.
+TEST(LuckySingles, RoundOnceOverTheSummedProducts) {
+    // 0.05 x 0.1325 = 0.006625 each: four products sum to 0.0265 exactly,
+    // where four separately rounded products would give 0.0264.
+    Pricing p = price(bet(BetKind::Lucky15, {0.1325, 0.1325, 0.1325, 0.1325}, 0.05));
+    ASSERT_TRUE(p.rows[kSingles]);
+    EXPECT_EQ(p.rows[kSingles]->amount, Money::fromUnits(2265));
 }
 
-TEST_F(EngineFixture, FactorsRoundToTwoDecimalsThenTakeThePlaceFraction) {
-    const std::tuple<const char*, Terms, double> cases[] = {
-        {"13/8", Terms::ToWin, 1.63},  {"13/8", Terms::Place4, 0.4075}, {"8/15", Terms::Place5, 0.106},
-        {"100/30", Terms::ToWin, 3.33}, {"1/100", Terms::ToWin, 0.1},    {"100/300", Terms::ToWin, 3.33},
-        {"100-4", Terms::ToWin, 25},    {"-5/2", Terms::ToWin, -2.5},    {"NR", Terms::ToWin, 0},
-        {"4/9", Terms::ToWin, 0.44},
-    };
-    for (auto [odds, terms, factor] : cases) {
-        enter("Single", {W(odds)}, "1.00", terms);
-        EXPECT_DOUBLE_EQ(m.odds[0].number(), factor) << odds;
-    }
+// The bonus base takes the multiples as shown, with two decimals, and the
+// singles as they stand.
+TEST(LuckyBonus, TakesTheMultiplesAsShown) {
+    Bet b = bet(BetKind::Lucky15, {0.1325, 0.1325, 0.1325, 0.1325}, 0.05);
+    Pricing p = price(b);
+    Money base = p.rows[kSingles]->amount;
+    for (int r = kDoubles; r <= kFourFolds; ++r) base += shownAmount(p.rows[r]->amount);
+    ASSERT_TRUE(p.bonus);
+    EXPECT_EQ(*p.bonus, Money::fromDouble(base.toDouble() * 10 / 100));
+    Money unrounded = p.rows[kSingles]->amount;
+    for (int r = kDoubles; r <= kFourFolds; ++r) unrounded += p.rows[r]->amount;
+    EXPECT_NE(base, unrounded);  // the case shows the difference
+}
+
+TEST(Price, AnAmountBeyondMoneyIsACalcFailure) {
+    EXPECT_THROW(price(bet(BetKind::SixFold, {998, 998, 998, 998, 998, 998}, 1000)), CalcFailure);
 }
 
 }  // namespace
-}  // namespace pennant::testing
+}  // namespace pennant

@@ -7,7 +7,7 @@
 namespace pennant {
 namespace {
 
-using testing::fixture;
+using testing::logFixture;
 using testing::sampleRecord;
 
 using Cells = std::array<std::string, kLogColumns>;
@@ -100,13 +100,13 @@ TEST(LogGrid, EmptyLogHasNoClosingBalance) {
 }
 
 TEST(LogGrid, ResultsCellHoldsOneLinePerSelection) {
-    LogRecord lucky = LogRecord::fromBytes(fixture("lucky15.bsl"));
+    LogRecord lucky = LogRecord::fromBytes(logFixture("lucky15.bsl"));
     LogGridRow row = buildLogGrid({lucky}, Dyn(0.0)).rows.at(0);
     EXPECT_EQ(row.height, 800);
     EXPECT_EQ(row.cells[5], "Red Rum LOST @2/1\nArkle LOST @3/1\nMill Reef LOST @4/1\nNijinsky LOST @5/1");
     EXPECT_EQ(row.cells[1], "Lucky 15");
 
-    LogRecord treble = LogRecord::fromBytes(fixture("treble_place.bsl"));
+    LogRecord treble = LogRecord::fromBytes(logFixture("treble_place.bsl"));
     EXPECT_EQ(resultsCell(treble), "Red Rum PLACED @4/1\nArkle LOST @2/1\nSelection 3 NON RAN @EVENS");
 }
 

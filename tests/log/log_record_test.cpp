@@ -7,7 +7,7 @@
 namespace pennant {
 namespace {
 
-using testing::fixture;
+using testing::logFixture;
 
 LogRecord wonSingle() {
     LogRecord r;
@@ -34,7 +34,7 @@ LogRecord wonSingle() {
 TEST(LogRecord, WonSingleIsStoredByteForByte) {
     std::string bytes = wonSingle().toBytes();
     ASSERT_EQ(bytes.size(), 223u);
-    EXPECT_EQ(bytes, fixture("single_won.bsl"));
+    EXPECT_EQ(bytes, logFixture("single_won.bsl"));
     EXPECT_EQ(bytes.substr(0, 4), "200 ");
     EXPECT_EQ(bytes.substr(23, 9), "WIN      ");
     EXPECT_EQ(bytes.substr(46, 11), "Shergar    ");
@@ -45,15 +45,15 @@ TEST(LogRecord, WonSingleIsStoredByteForByte) {
 TEST(LogRecord, FixturesReadBackAndWriteAgainUnchanged) {
     for (const char* name : {"single_won.bsl", "lucky15.bsl", "treble_place.bsl"}) {
         SCOPED_TRACE(name);
-        std::string bytes = fixture(name);
+        std::string bytes = logFixture(name);
         EXPECT_EQ(LogRecord::fromBytes(bytes).toBytes(), bytes);
     }
-    LogRecord treble = LogRecord::fromBytes(fixture("treble_place.bsl"));
+    LogRecord treble = LogRecord::fromBytes(logFixture("treble_place.bsl"));
     EXPECT_EQ(treble.BetTerms, "Place 1/5");
     EXPECT_EQ(treble.SelResult[0], "PLACED ");
     EXPECT_EQ(treble.SelResult[1], "LOST   ");
     EXPECT_EQ(treble.SelResult[2], "NON RAN");
-    LogRecord lucky = LogRecord::fromBytes(fixture("lucky15.bsl"));
+    LogRecord lucky = LogRecord::fromBytes(logFixture("lucky15.bsl"));
     EXPECT_EQ(lucky.RowHeight, "800 ");
     EXPECT_EQ(lucky.SelResult[4], "LOST   ");
     EXPECT_EQ(lucky.SelOdds[5], "EVENS ");
@@ -102,7 +102,7 @@ TEST(LogRecord, FieldsAssignedWithoutFitStillGiveExactly223Bytes) {
 }
 
 TEST(LogRecord, ShortRecordReadsAsIfPaddedWithBlanks) {
-    std::string bytes = fixture("single_won.bsl");
+    std::string bytes = logFixture("single_won.bsl");
     LogRecord partial = LogRecord::fromBytes(bytes.substr(0, 50));
     EXPECT_EQ(partial.BetType, "Single   ");
     EXPECT_EQ(partial.SelName[0], "Sher       ");

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "log/file_ops.h"
+#include "base/file_ops.h"
 #include "log/log_file.h"
 #include "log/log_record.h"
 
@@ -23,7 +23,7 @@ namespace pennant::testing {
 
 namespace fs = std::filesystem;
 
-inline std::string fixture(const std::string& name) {
+inline std::string logFixture(const std::string& name) {
     std::ifstream in(fs::path(PENNANT_TEST_DATA) / "log" / name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
     return std::string(std::istreambuf_iterator<char>(in), {});

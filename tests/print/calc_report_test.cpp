@@ -1,4 +1,4 @@
-#include "print/calc_report.h"
+#include "app/print_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "print/log_report.h"
+#include "app/print_commands.h"
 
 #include <gtest/gtest.h>
 

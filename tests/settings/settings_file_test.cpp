@@ -12,7 +12,6 @@ using testing::TempDir;
 
 TEST(SettingsFile, DefaultsAreWrittenByteForByte) {
     EXPECT_EQ(formatSettings(SettingsRecord{}), fixture("settings/defaults.ini"));
-    EXPECT_EQ(formatSettings(settingsOf(Project{})), fixture("settings/defaults.ini"));
 }
 
 TEST(SettingsFile, ReadsTheFourValuesOfEachFixture) {
@@ -84,44 +83,31 @@ TEST(SettingsFile, OldFileQuirksReadAsBefore) {
     EXPECT_EQ(s->OpeningBalance, Dyn("none yet"));
 }
 
-TEST(SettingsFile, LoadIsAllOrNothing) {
+TEST(SettingsFile, LoadsOnlyAUsableFile) {
     TempDir dir;
-    Project p;
-    p.programDir = dir.path();
-    p.TaxRate = 12.0;
-    EXPECT_FALSE(loadSettings(p));  // no file yet
+    EXPECT_FALSE(loadSettingsFile(dir.path()));  // no file yet
     dir.write("Pennant.ini", " 15 \r\nOTHER.BSL\r\n 5 \r\nMaybe\r\n");
-    EXPECT_FALSE(loadSettings(p));
-    EXPECT_EQ(p.TaxRate, Dyn(12.0));
-    EXPECT_EQ(p.LogFileName, "DEFAULT.BSL");
-    EXPECT_EQ(p.OpeningBalance, Dyn(0.0));
-
+    EXPECT_FALSE(loadSettingsFile(dir.path()));
     dir.write("Pennant.ini", fixture("settings/typed.ini"));
-    EXPECT_TRUE(loadSettings(p));
-    EXPECT_EQ(p.TaxRate, Dyn(17.5));
-    EXPECT_EQ(p.LogFileName, "/home/punter/Pennant Logs/Season 2026.bsl");
-    EXPECT_EQ(p.OpeningBalance, Dyn(250.0));
-    EXPECT_EQ(p.StatusBarFlag, "False");
+    std::optional<SettingsRecord> s = loadSettingsFile(dir.path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->LogFileName, "/home/punter/Pennant Logs/Season 2026.bsl");
 }
 
 TEST(SettingsFile, SaveReplacesTheFileAndLeavesNothingElse) {
     TempDir dir;
-    Project p;
-    p.programDir = dir.path();
     dir.write("Pennant.ini", "old content that is longer than the new one\r\n");
-    EXPECT_EQ(saveSettings(p), std::nullopt);
+    EXPECT_EQ(saveSettingsFile(dir.path(), SettingsRecord{}), std::nullopt);
     EXPECT_EQ(dir.read("Pennant.ini"), fixture("settings/defaults.ini"));
     EXPECT_EQ(dir.entries(), 1u);
 }
 
 TEST(SettingsFile, AFailedSaveSaysWhyAndLeavesNoScratchFile) {
     TempDir dir;
-    Project p;
-    p.programDir = dir.path();
     // A directory where the file should be: the rename cannot replace it.
     std::filesystem::create_directory(dir / "Pennant.ini");
     dir.write("Pennant.ini/keep", "x");
-    std::optional<std::string> error = saveSettings(p);
+    std::optional<std::string> error = saveSettingsFile(dir.path(), SettingsRecord{});
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("Pennant.ini"), std::string::npos) << *error;
     EXPECT_EQ(dir.read("Pennant.ini/keep"), "x");
@@ -129,9 +115,7 @@ TEST(SettingsFile, AFailedSaveSaysWhyAndLeavesNoScratchFile) {
 }
 
 TEST(SettingsFile, SavingIntoAMissingDirectoryFails) {
-    Project p;
-    p.programDir = "/nonexistent/pennant/dir";
-    EXPECT_TRUE(saveSettings(p));
+    EXPECT_TRUE(saveSettingsFile("/nonexistent/pennant/dir", SettingsRecord{}));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "slips/slip_file.h"
+#include "app/slip_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "engine/frm_main.h"
+#include "app/frm_main.h"
 #include "support/temp_dir.h"
 #include "support/fake_platform.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
+#include "app/platform.h"
 
 namespace pennant::testing {
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "log/log_add.h"
+#include "app/log_add.h"
 #include "log/log_file.h"
 #include "settings/settings_file.h"
 #include "ui/frm_log.h"

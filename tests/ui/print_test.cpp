@@ -20,6 +20,7 @@
 #include "log/log_file.h"
 #include "log/log_test_support.h"
 #include "print/log_report.h"
+#include "app/print_commands.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_printer.h"
 #include "ui_fixture.h"

@@ -1,0 +1,22 @@
+#include "app/project.h"
+
+#include "settings/settings_file.h"
+
+namespace pennant {
+
+bool loadSettings(Project& project) {
+    std::optional<SettingsRecord> s = loadSettingsFile(project.programDir);
+    if (!s) return false;
+    project.TaxRate = s->TaxRate;
+    project.LogFileName = s->LogFileName;
+    project.OpeningBalance = s->OpeningBalance;
+    project.StatusBarFlag = s->StatusBarFlag;
+    return true;
+}
+
+std::optional<std::string> saveSettings(const Project& project) {
+    return saveSettingsFile(project.programDir,
+                            {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag});
+}
+
+}  // namespace pennant
