@@ -1,38 +1,63 @@
 #include "base/file_replace.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <system_error>
 
 namespace pennant {
-namespace {
+namespace fs = std::filesystem;
 
-std::string reason(int err) { return std::error_code(err, std::generic_category()).message(); }
+namespace {
 
 // A scratch name beside the target that no other file has: created
 // exclusively, so an existing file of that name is never overwritten.
-std::FILE* createScratch(const std::filesystem::path& target, std::filesystem::path& scratch, int& err) {
+int createFreshScratch(const fs::path& target, fs::path& scratch, FileOps& ops) {
     std::random_device seed;
     std::mt19937 gen(seed());
     for (int attempt = 0; attempt < 16; ++attempt) {
         scratch = target;
         scratch += ".tmp" + std::to_string(gen() % 1000000);
-        errno = 0;
-        if (std::FILE* f = std::fopen(scratch.c_str(), "wbx")) return f;
-        err = errno;
-        if (err != EEXIST) return nullptr;
+        int fd = ops.open(scratch, OpenMode::CreateNew);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return nullptr;
+    return -1;
 }
+
+// The scratch file while it is written: removed again unless it has become
+// the target, whichever way the replace ends.
+class Scratch {
+public:
+    Scratch(FileOps& ops, fs::path path, int fd) : ops_(ops), path_(std::move(path)), fd_(fd) {}
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        if (renamed_) return;
+        if (fd_ >= 0) ops_.close(fd_);
+        int saved = errno;  // the caller reports the error that ended the replace
+        ops_.remove(path_);
+        errno = saved;
+    }
+    int fd() const { return fd_; }
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ops_.close(fd);
+    }
+    void renamed() { renamed_ = true; }
+
+private:
+    FileOps& ops_;
+    fs::path path_;
+    int fd_;
+    bool renamed_ = false;
+};
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
+std::optional<std::string> readFileBytes(const fs::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -40,26 +65,44 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path scratch;
-    int err = 0;
-    std::FILE* f = createScratch(path, scratch, err);
-    if (!f) return reason(err ? err : EEXIST);
+void syncDirectoryOf(const fs::path& file, FileOps& ops) {
+    fs::path dir = file.parent_path();
+    int fd = ops.open(dir.empty() ? fs::path(".") : dir, OpenMode::Directory);
+    if (fd < 0) return;
+    ops.sync(fd);
+    ops.close(fd);
+}
+
+std::optional<ReplaceFailure> atomicReplace(const fs::path& target, const std::function<bool(int)>& write,
+                                            const ReplaceOptions& options, FileOps& ops) {
+    fs::path scratchPath = options.scratch;
+    int fd = scratchPath.empty() ? createFreshScratch(target, scratchPath, ops)
+                                 : ops.open(scratchPath, OpenMode::CreateNew);
+    if (fd < 0) return ReplaceFailure{ReplaceStep::CreateScratch, errno ? errno : EEXIST, scratchPath};
+    Scratch scratch(ops, scratchPath, fd);
+    // A copy that reads like the file it replaces; not worth failing for.
+    if (options.permissionsFrom >= 0) ops.copyPermissions(fd, options.permissionsFrom);
+
+    auto failed = [&](ReplaceStep step, const fs::path& file) {
+        return ReplaceFailure{step, errno ? errno : EIO, file};
+    };
     errno = 0;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-    err = errno;
-    if (std::fclose(f) != 0 && written) {
-        written = false;
-        err = errno;
-    }
-    std::error_code ec;
-    if (written) std::filesystem::rename(scratch, path, ec);
-    if (!written || ec) {
-        std::error_code ignored;
-        std::filesystem::remove(scratch, ignored);
-        return written ? ec.message() : reason(err ? err : EIO);
-    }
+    if (!write(fd)) return failed(ReplaceStep::Write, scratchPath);
+    if (!ops.sync(fd)) return failed(ReplaceStep::Sync, scratchPath);
+    if (!scratch.close()) return failed(ReplaceStep::Close, scratchPath);
+    if (!ops.rename(scratchPath, target)) return failed(ReplaceStep::Rename, target);
+    scratch.renamed();
+    // The target now holds the new content whatever happens here; syncing
+    // the directory only makes the new entry survive a power cut.
+    syncDirectoryOf(target, ops);
     return std::nullopt;
+}
+
+std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes, FileOps& ops) {
+    auto failure = atomicReplace(
+        path, [&](int fd) { return ops.writeAt(fd, bytes.data(), bytes.size(), 0); }, {}, ops);
+    if (!failure) return std::nullopt;
+    return FileOps::describe(failure->error);
 }
 
 }  // namespace pennant

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/file_replace.h"
+
 namespace pennant {
 namespace {
 
@@ -189,33 +191,9 @@ const std::string kNotDeleted = "The line was not deleted: ";
     throw LogError(kNotDeleted + what + " " + quoted(p) + " (" + FileOps::describe(error) + ").");
 }
 
-// The scratch copy while it is being written: removed again unless it has
-// become the log.
-class Scratch {
-public:
-    Scratch(FileOps& ops, fs::path path, int fd) : ops_(ops), path_(std::move(path)), file_(ops, fd) {}
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() {
-        if (renamed_) return;
-        file_.close();
-        ops_.remove(path_);
-    }
-    int fd() const { return file_.get(); }
-    const fs::path& path() const { return path_; }
-    bool close() { return file_.close(); }
-    void renamed() { renamed_ = true; }
-
-private:
-    FileOps& ops_;
-    fs::path path_;
-    FileHandle file_;
-    bool renamed_ = false;
-};
-
 // Copies bytes [from, to) of the log to the scratch file at `at`, in large
 // blocks: the cost of a delete is about one copy of the file.
-void copyRange(FileOps& ops, int in, const fs::path& log, Scratch& out, std::int64_t from, std::int64_t to,
+bool copyRange(FileOps& ops, int in, const fs::path& log, int out, std::int64_t from, std::int64_t to,
                std::int64_t at) {
     constexpr std::int64_t kBlock = 1 << 20;
     std::string buffer(static_cast<std::size_t>(std::min(kBlock, std::max<std::int64_t>(to - from, 0))), '\0');
@@ -224,10 +202,10 @@ void copyRange(FileOps& ops, int in, const fs::path& log, Scratch& out, std::int
         std::int64_t got = ops.readAt(in, buffer.data(), n, pos);
         if (got < 0) notDeleted("could not read the log", log, errno);
         if (got != static_cast<std::int64_t>(n)) notDeleted("could not read the log", log, EIO);
-        if (!ops.writeAt(out.fd(), buffer.data(), n, at + (pos - from)))
-            notDeleted("could not write the scratch file", out.path(), errno);
+        if (!ops.writeAt(out, buffer.data(), n, at + (pos - from))) return false;
         pos += static_cast<std::int64_t>(n);
     }
+    return true;
 }
 
 // The log itself, not a link to it, is what the rename must replace.
@@ -236,16 +214,6 @@ fs::path realPath(const fs::path& log) {
     if (!fs::is_symlink(log, ec)) return log;
     fs::path real = fs::canonical(log, ec);
     return ec ? log : real;
-}
-
-// After the rename the line is gone from the log whatever happens here;
-// syncing the directory only makes the new entry survive a power cut.
-void syncDirectory(FileOps& ops, const fs::path& file) {
-    fs::path dir = file.parent_path();
-    int fd = ops.open(dir.empty() ? fs::path(".") : dir, OpenMode::Directory);
-    if (fd < 0) return;
-    ops.sync(fd);
-    ops.close(fd);
 }
 
 }  // namespace
@@ -266,29 +234,29 @@ void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
         throw LogError(kNotDeleted + "the log " + quoted(target) + " has no line " + std::to_string(n) + ".");
 
     fs::path scratchPath = scratchPathFor(target);
-    int fd = ops.open(scratchPath, OpenMode::CreateNew);
-    if (fd < 0) {
-        int error = errno;
-        // It may be the only copy of some log, left by an interrupted
-        // delete: never overwrite it.
-        if (error == EEXIST)
-            throw LogError(kNotDeleted + "the file " + quoted(scratchPath) +
-                           " already exists and may hold a log. Move or rename it, then try again.");
-        notDeleted("could not create the scratch file", scratchPath, error);
-    }
-    Scratch scratch(ops, scratchPath, fd);
-    ops.copyPermissions(fd, logFd);  // a copy that reads like the log; not worth failing for
-
     std::int64_t cut = (n - 1) * kLen, resume = std::min(n * kLen, len);
-    copyRange(ops, logFd, target, scratch, 0, cut, 0);
-    copyRange(ops, logFd, target, scratch, resume, len, cut);
-    if (!ops.sync(fd)) notDeleted("could not save the scratch file", scratchPath, errno);
-    if (!scratch.close()) notDeleted("could not save the scratch file", scratchPath, errno);
-    logFile.close();
-
-    if (!ops.rename(scratchPath, target)) notDeleted("could not replace the log", target, errno);
-    scratch.renamed();
-    syncDirectory(ops, target);
+    auto copy = [&](int out) {
+        return copyRange(ops, logFd, target, out, 0, cut, 0) && copyRange(ops, logFd, target, out, resume, len, cut);
+    };
+    std::optional<ReplaceFailure> failure = atomicReplace(target, copy, {scratchPath, logFd}, ops);
+    if (!failure) return;
+    switch (failure->step) {
+        case ReplaceStep::CreateScratch:
+            // It may be the only copy of some log, left by an interrupted
+            // delete: never overwrite it.
+            if (failure->error == EEXIST)
+                throw LogError(kNotDeleted + "the file " + quoted(scratchPath) +
+                               " already exists and may hold a log. Move or rename it, then try again.");
+            notDeleted("could not create the scratch file", scratchPath, failure->error);
+        case ReplaceStep::Write:
+            notDeleted("could not write the scratch file", scratchPath, failure->error);
+        case ReplaceStep::Sync:
+        case ReplaceStep::Close:
+            notDeleted("could not save the scratch file", scratchPath, failure->error);
+        case ReplaceStep::Rename:
+            break;
+    }
+    notDeleted("could not replace the log", target, failure->error);
 }
 
 }  // namespace pennant
