@@ -50,7 +50,12 @@ void FrmMain::pickOdds(int index, const std::string& text) {
     Combo1_Click(index);
 }
 
-void FrmMain::typeOdds(int index, const std::string& text) { row[index].odds = text; }
+void FrmMain::typeOdds(int index, const std::string& text) {
+    row[index].odds = text;
+    row[index].oddsTyped = true;
+}
+
+void FrmMain::leaveOdds(int index) { Combo1_LostFocus(index); }
 
 void FrmMain::pressKeyInOdds(int index, int keyCode) { Combo1_KeyPress(index, keyCode); }
 
@@ -74,6 +79,9 @@ void FrmMain::setCheck1(bool ticked) {
 // ---- handlers ----
 
 void FrmMain::Combo7_Change() {
+    // A bet type typed in another letter case is that bet type.
+    if (!findBetType(Combo7))
+        if (const BetType* type = findBetTypeIgnoringCase(Combo7)) Combo7 = type->name;
     if (const BetType* type = findBetType(Combo7)) {
         for (int r = 2; r <= kRows; ++r) r <= type->rows ? rd(r) : cl(r);
         for (int i = 0; i < 6; ++i) Label[17 + i] = type->composition[i];
@@ -93,6 +101,32 @@ void FrmMain::Combo1_Click(int) { Main(); }
 
 void FrmMain::Combo1_KeyPress(int, int keyCode) {
     if (keyCode == 13) Main();
+}
+
+void FrmMain::Combo1_LostFocus(int index) {
+    if (row[index].oddsTyped) Main();
+}
+
+bool FrmMain::confirmTypedOdds() {
+    for (const SelectionRow& r : row)
+        if (r.oddsTyped) return priceAfresh();
+    return true;
+}
+
+bool FrmMain::priceAfresh() {
+    int before = inputErrorsShown;
+    Main();
+    return inputErrorsShown == before;
+}
+
+BetInputs FrmMain::inputs() const {
+    BetInputs in{Combo7, Combo8, terms, Check1, {}, {}, {}};
+    for (int r = 0; r < kRows; ++r) {
+        in.names[r] = row[r].name;
+        in.odds[r] = row[r].odds;
+        in.results[r] = row[r].result;
+    }
+    return in;
 }
 
 void FrmMain::Option_Click(int number) {
@@ -141,6 +175,7 @@ void FrmMain::showLogPanels() {
 
 void FrmMain::Main() {
     StatusBar1[0] = "DATA LOGGED: NO";
+    for (auto& r : row) r.oddsTyped = false;  // every odds text now counts as confirmed
     for (auto& slot : odds) slot = Dyn("EVENS");
     winners = 0;
     for (const SelectionRow& r : row) {

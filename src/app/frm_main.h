@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,20 @@ struct SelectionRow {
     std::string odds = "EVENS";  // Combo1(0) .. Combo1(5)
     Result result = Result::Lose;
     bool shown = false;          // name box, odds box and result buttons
+    // Odds typed and not yet confirmed: by Enter, by leaving the box, or by
+    // any recalculation.
+    bool oddsTyped = false;
+};
+
+// The inputs of a bet as the window shows them: what makes one logged bet
+// the same as another.
+struct BetInputs {
+    std::string betType, stake;
+    Terms terms = Terms::ToWin;
+    bool taxOnStake = true;
+    std::array<std::string, kRows> names, odds;
+    std::array<Result, kRows> results{};
+    friend bool operator==(const BetInputs&, const BetInputs&) = default;
 };
 
 class FrmMain {
@@ -50,12 +65,25 @@ public:
     Money unitstake;
     int inputErrorsShown = 0;  // how often the input error was shown
 
+    // The commands that log, print or save a bet first confirm typed odds
+    // (false when that ends in the input error) ...
+    bool confirmTypedOdds();
+    // ... and those that log or print price it afresh from what the window
+    // shows, so they never use amounts of another bet (false on the input
+    // error).
+    bool priceAfresh();
+
+    BetInputs inputs() const;
+    // The inputs of the bet last added to the log or written back to it.
+    std::optional<BetInputs> loggedInputs;
+
     // ---- a user's changes: each sets the control and runs its event ----
     void setCombo7(const std::string& text);  // Combo7_Change when it differs
     void setCombo8(const std::string& text);  // Combo8_Change when it differs
     void pickOdds(int index, const std::string& text);  // Combo1_Click
     void typeOdds(int index, const std::string& text);  // typing runs nothing
     void pressKeyInOdds(int index, int keyCode);          // Combo1_KeyPress
+    void leaveOdds(int index);                            // Combo1_LostFocus
     void clickOption(int number);                         // Option1 .. Option21
     void setCheck1(bool ticked);                          // Check1_Click when it differs
 
@@ -68,6 +96,8 @@ public:
     void Combo8_Change();
     void Combo1_Click(int index);
     void Combo1_KeyPress(int index, int keyCode);
+    // Leaving an odds box confirms what was typed there, as Enter does.
+    void Combo1_LostFocus(int index);
     void Option_Click(int number);
     void Check1_Click();
     void mnuNew_Click();

@@ -88,6 +88,12 @@ void fillLogRec(const FrmMain& m, LogRecord& rec) {
 void mnuAdd_Click(FrmMain& m, FileOps& ops) {
     // A text that names no bet type has no selection count to log by.
     if (!findBetType(m.Combo7)) return;
+    bool again = m.StatusBar1[0] == "DATA LOGGED: YES" && m.loggedInputs == m.inputs();
+    if (again && m.platform.messageBox({"This bet is already in the log. Add it again?", "Pennant95", Icon::None,
+                                        Buttons::YesNo}) != Answer::Yes)
+        return;
+    // The record holds the amounts of exactly the bet it describes.
+    if (!m.confirmTypedOdds() || !m.priceAfresh()) return;
     Project& p = m.project;
     p.LogRecordLength = static_cast<int>(kLogRecordLength);
 
@@ -112,6 +118,7 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
     ++p.BetsLoggedCount;
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     m.StatusBar1[0] = "DATA LOGGED: YES";
+    m.loggedInputs = m.inputs();
 }
 
 }  // namespace pennant

@@ -182,6 +182,8 @@ void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
 }
 
 void Command3_Click(FrmMain& m, FileOps& ops) {
+    // The record holds the amounts of exactly the bet it describes.
+    if (!m.confirmTypedOdds() || !m.priceAfresh()) return;
     Project& p = m.project;
     std::optional<std::string> current;
     try {
@@ -209,6 +211,9 @@ void Command3_Click(FrmMain& m, FileOps& ops) {
     p.LogRec = rec;
     p.PickedRecordBytes.clear();
     m.editState = false;
+    // The bet on the window is the one in the log.
+    m.StatusBar1[0] = "DATA LOGGED: YES";
+    m.loggedInputs = m.inputs();
 }
 
 }  // namespace pennant

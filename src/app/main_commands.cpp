@@ -51,13 +51,11 @@ void mnuTaxRate_Click(FrmMain& m) {
     std::optional<std::string> answer =
         m.platform.inputBox("Enter the current Tax rate: %", "Pennant95", p.TaxRate.text());
     if (!answer) return;
-    if (answer->empty()) {
-        p.TaxRate = 9.0;
-        m.Label[57] = "9";
-        return;
-    }
     std::optional<double> rate = readWhole(*answer);
-    if (!rate || *rate >= 100) {
+    if (answer->empty()) {
+        // The rate shown, the tax charged and the file must agree.
+        p.TaxRate = 9.0;
+    } else if (!rate || *rate >= 100 || *rate < 0) {
         showMessage(m, "Invalid number");
         p.TaxRate = 0.0;
     } else {

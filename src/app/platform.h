@@ -12,8 +12,8 @@ namespace pennant {
 struct PrintDocument;
 
 enum class Icon { None, Exclamation, Stop, Information };
-enum class Buttons { Ok, OkCancel };
-enum class Answer { Ok, Cancel };
+enum class Buttons { Ok, OkCancel, YesNo };  // YesNo: No is the default
+enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
     std::string text;  // lines joined by CR LF, as the program words them

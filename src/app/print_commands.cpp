@@ -27,6 +27,8 @@ CalcSheet calcSheet(const FrmMain& m) {
 }
 
 void mnuPrint_Click(FrmMain& m) {
+    // The page shows the amounts of exactly the bet it describes.
+    if (m.Combo7 != "Select Bet" && (!m.confirmTypedOdds() || !m.priceAfresh())) return;
     std::optional<PrintDocument> doc = calcReport(m);
     if (!doc) {
         m.platform.messageBox({"You must select a Bet first!", "Print Error", Icon::Exclamation, Buttons::Ok});

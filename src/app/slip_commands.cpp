@@ -46,6 +46,8 @@ void applySlip(FrmMain& m, const SlipRecord& slip) {
 }
 
 void mnuSaveas_Click(FrmMain& m) {
+    // A slip holds no amounts, but its odds must be ones the window accepts.
+    if (!m.confirmTypedOdds()) return;
     if (!chooseSlipFile(m, FileDialogKind::SaveAs)) return;
     std::filesystem::path path = m.project.resolve(m.CommonDialog1.FileName);
     if (auto error = replaceFile(path, formatSlip(slipOf(m))))

@@ -1,5 +1,8 @@
 #include "engine/bet_types.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace pennant {
 
 const std::vector<BetType>& betTypes() {
@@ -24,6 +27,17 @@ const std::vector<BetType>& betTypes() {
 const BetType* findBetType(const std::string& name) {
     for (const BetType& t : betTypes())
         if (name == t.name) return &t;
+    return nullptr;
+}
+
+const BetType* findBetTypeIgnoringCase(const std::string& name) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const BetType& t : betTypes()) {
+        std::string_view n = t.name;
+        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(),
+                                                  [&](char a, char b) { return lower(a) == lower(b); }))
+            return &t;
+    }
     return nullptr;
 }
 

@@ -29,6 +29,8 @@ struct BetType {
 const std::vector<BetType>& betTypes();
 // The bet type of that exact name, or nullptr.
 const BetType* findBetType(const std::string& name);
+// The bet type whose name equals `name` but for letter case, or nullptr.
+const BetType* findBetTypeIgnoringCase(const std::string& name);
 
 // The odds are paid in full to win, at a quarter or a fifth when placed.
 inline double placeFraction(Terms terms) { return terms == Terms::ToWin ? 1 : terms == Terms::Place4 ? 0.25 : 0.2; }

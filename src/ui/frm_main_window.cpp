@@ -324,8 +324,12 @@ QWidget* FrmMainWindow::buildSelections() {
 
 void FrmMainWindow::connectOdds(int index) {
     auto* box = static_cast<PickBox*>(odds_[index]);
-    // Typed odds wait for Enter (or any other recalculation); a pick prices at once.
+    // Typed odds wait for Enter, for the focus to leave the box, or for any
+    // other recalculation; a pick prices at once.
     connect(box, &PickBox::typed, this, [this, index](const QString& t) { model_->typeOdds(index, t.toStdString()); });
+    connect(box, &PickBox::left, this, [this, index] {
+        if (model_->row[index].oddsTyped) run([&] { model_->leaveOdds(index); });
+    });
     connect(box, &PickBox::picked, this,
             [this, index](const QString& t) { run([&] { model_->pickOdds(index, t.toStdString()); }); });
     connect(box, &PickBox::enterPressed, this, [this, index] { run([&] { model_->pressKeyInOdds(index, 13); }); });

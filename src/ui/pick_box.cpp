@@ -1,6 +1,7 @@
 #include "ui/pick_box.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -58,6 +59,11 @@ void PickBox::keyPressEvent(QKeyEvent* event) {
 // Scrolling over a closed box must not change a bet by accident.
 void PickBox::wheelEvent(QWheelEvent* event) {
     event->ignore();
+}
+
+void PickBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) emit left();
 }
 
 void PickBox::armPick() {

@@ -1,7 +1,7 @@
 // An editable drop-down box that tells a pick from the list apart from
 // typing. QComboBox reports both as "activated", and also when typed text
-// that matches an item loses focus; the main window must recalculate on a
-// pick and on Enter, never because focus moved.
+// that matches an item loses focus; the main window tells a pick, Enter and
+// leaving the box apart.
 #pragma once
 
 #include <QComboBox>
@@ -24,11 +24,14 @@ signals:
     void typed(const QString& text);
     // Enter was pressed in the box while its list was closed.
     void enterPressed();
+    // The focus went to another control (not to the box's own list).
+    void left();
 
 protected:
     void hidePopup() override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void onActivated(int index);

@@ -64,13 +64,25 @@ QtPlatform::~QtPlatform() {
 }
 
 Answer QtPlatform::messageBox(const MessageRequest& request) {
-    QMessageBox box(qtIcon(request.icon), titleOf(request.title), linesOf(request.text),
-                    request.buttons == Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                    window_);
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton byDefault = QMessageBox::Ok, escape = QMessageBox::Ok;
+    if (request.buttons == Buttons::OkCancel) {
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+    } else if (request.buttons == Buttons::YesNo) {
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        byDefault = escape = QMessageBox::No;
+    }
+    QMessageBox box(qtIcon(request.icon), titleOf(request.title), linesOf(request.text), buttons, window_);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(request.buttons == Buttons::OkCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+    }
 }
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,

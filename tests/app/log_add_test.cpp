@@ -56,7 +56,10 @@ TEST_F(LogAddTest, AddingThreeTimesAppendsThreeRecords) {
     writeLog(log(), 2);
     project.BetsLoggedCount = 2;
     enter("Single", {{"Shergar", "5/2", Result::Win}});
+    // The second and third adds of the same bet are confirmed.
+    platform.messageAnswers = {Answer::Yes, Answer::Yes};
     for (int i = 0; i < 3; ++i) mnuAdd_Click(m);
+    EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  5");
     EXPECT_EQ(countRecords(log()), 5);
     EXPECT_EQ(readRecordBytes(log(), 5), logFixture("single_won.bsl"));
@@ -139,9 +142,10 @@ TEST_F(LogAddTest, AccentedNameIsStoredAsOneByte) {
 
 TEST_F(LogAddTest, EmptyPayoutIsStoredAs0AndOpeningBalanceAsText) {
     project.OpeningBalance = Dyn("-25.5");
-    enter("Single", {{"Shergar", "5/2", Result::Win}});
+    // A bet that pays nothing leaves the payout empty.
+    enter("Single", {{"Shergar", "5/2", Result::Lose}});
     m.setCheck1(false);
-    m.Label[49] = "";
+    ASSERT_EQ(m.Label[49], "");
     mnuAdd_Click(m);
     LogRecord r = readRecord(log(), 1);
     EXPECT_EQ(r.Payout, "0           ");

@@ -208,6 +208,7 @@ TEST_F(LogEditTest, AddViewEditUpdateKeepsTheRecordNumberAndLength) {
     mnuAdd_Click(m);
     enter("Double", {{"Red Rum", "2/1", Result::Win}, {"Arkle", "3/1", Result::Win}});
     mnuAdd_Click(m);
+    platform.messageAnswers = {Answer::Yes};  // the same bet again
     mnuAdd_Click(m);
     std::string before = fileBytes(log());
     viewer.fill(project);

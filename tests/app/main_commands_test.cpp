@@ -104,7 +104,8 @@ TEST_F(MainCommandsTest, TaxRateAnswers) {
         {"100", Dyn(0.0), "0", true, " 0 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n"},
         {"250", Dyn(0.0), "0", true, " 0 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n"},
         {"ten", Dyn(0.0), "0", true, " 0 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n"},
-        {"", Dyn(9.0), "9", false, nullptr},
+        {"-5", Dyn(0.0), "0", true, " 0 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n"},
+        {"", Dyn(9.0), "9", false, " 9 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n"},
         {std::nullopt, Dyn(12.0), "12", false, nullptr},  // cancel keeps the rate in force
     };
     for (const Case& c : cases) {
@@ -148,6 +149,9 @@ TEST_F(MainCommandsTest, ANewTaxRateRecalculatesTheStake) {
     EXPECT_EQ(m.Label[59], "0.18");
     typeTaxRate("100");
     EXPECT_EQ(m.Label[59], "0.00");
+    typeTaxRate("");  // OK on an empty box: the default rate, charged at once
+    EXPECT_EQ(m.Label[57], "9");
+    EXPECT_EQ(m.Label[59], "0.09");
 }
 
 TEST_F(MainCommandsTest, SavingAfterATaxRateChangeKeepsTheOtherValues) {

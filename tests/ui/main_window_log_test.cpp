@@ -37,6 +37,14 @@ TEST_F(MainWindowLog, AddToLogFromTheButtonAndTheMenu) {
     EXPECT_EQ(panel(1), "DATA LOGGED: YES");
     EXPECT_EQ(panel(3), "BETS LOGGED:  1");
 
+    // The same bet again: asked first, and added only on Yes.
+    platform.messageAnswers = {Answer::No, Answer::Yes};
+    trigger(&mainWindow(), "mnuAdd");
+    EXPECT_EQ(panel(3), "BETS LOGGED:  1");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "This bet is already in the log. Add it again?");
+    EXPECT_EQ(platform.messages[0].title, "Pennant95");
+    EXPECT_EQ(platform.messages[0].buttons, Buttons::YesNo);
     trigger(&mainWindow(), "mnuAdd");
     EXPECT_EQ(panel(3), "BETS LOGGED:  2");
     auto records = logged();
@@ -52,6 +60,7 @@ TEST_F(MainWindowLog, AddToLogFromTheButtonAndTheMenu) {
 TEST_F(MainWindowLog, EditALoggedBetAndWriteItBackWithEnter) {
     wonDouble();
     click(&mainWindow(), "Command2");
+    platform.messageAnswers = {Answer::Yes};  // the same bet again
     click(&mainWindow(), "Command2");
     FrmMainWindow& w = mainWindow();
     typeInto(find<QLineEdit>(&w, "Text1"), "");

@@ -102,24 +102,39 @@ TEST_F(MainWindow, EachKeystrokeInTheStakeBoxRecalculates) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(MainWindow, TypedOddsWaitForEnterButAPickPricesAtOnce) {
+TEST_F(MainWindow, TypedOddsWaitForEnterOrLeavingTheBoxButAPickPricesAtOnce) {
     wonSingle();
+    combo("Combo1_0")->setFocus();
     typeInto(combo("Combo1_0"), "9/2");
     EXPECT_EQ(combo("Combo1_0")->currentText(), "9/2");
     EXPECT_EQ(text("Label37"), "2.00") << "typing alone prices nothing";
-    // Leaving the box is not Enter either.
-    option(19)->setFocus();
-    settle();
-    EXPECT_EQ(text("Label37"), "2.00");
-
-    combo("Combo1_0")->setFocus();
-    QTest::keyClick(combo("Combo1_0"), Qt::Key_Return);
+    // Leaving the box (Tab, or a click elsewhere) confirms the odds as Enter does.
+    QTest::keyClick(combo("Combo1_0"), Qt::Key_Tab);
     settle();
     EXPECT_EQ(text("Label37"), "5.50");
+
+    combo("Combo1_0")->setFocus();
+    typeInto(combo("Combo1_0"), "4/1");
+    QTest::keyClick(combo("Combo1_0"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(text("Label37"), "5.00");
 
     pick(combo("Combo1_0"), "5/2");
     EXPECT_EQ(text("Label37"), "3.50");
     EXPECT_EQ(combo("Combo1_0")->count(), 46) << "typed odds never join the list";
+}
+
+TEST_F(MainWindow, ABetTypeTypedInAnotherLetterCaseIsThatBetType) {
+    combo("Combo7")->setFocus();
+    combo("Combo7")->lineEdit()->selectAll();
+    QTest::keyClicks(combo("Combo7"), "yankee");
+    settle();
+    EXPECT_EQ(combo("Combo7")->currentText(), "Yankee");
+    EXPECT_EQ(text("Label52"), "11");
+    EXPECT_TRUE(rowShown(4));
+    option(1)->click();
+    option(4)->click();
+    EXPECT_EQ(text("Label38"), "4.00") << "the bet is priced as a Yankee";
 }
 
 TEST_F(MainWindow, UnreadableOddsInAWinRowShowTheInputErrorAndResetEveryOddsBox) {
@@ -183,6 +198,20 @@ TEST_F(MainWindow, TaxRateBelowHundredIsTakenAndHundredIsRefused) {
     EXPECT_EQ(text("Label57"), "0");
     EXPECT_EQ(text("Label59"), "0.00");
     EXPECT_EQ(text("Label61"), "1.00");
+
+    platform.inputAnswers.push_back("-5");
+    trigger(&w(), "mnuTaxRate");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text, "Invalid number");
+    EXPECT_EQ(text("Label57"), "0");
+
+    // OK on an empty box: 9 %, charged at once and saved.
+    platform.inputAnswers.push_back("");
+    trigger(&w(), "mnuTaxRate");
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(text("Label57"), "9");
+    EXPECT_EQ(text("Label59"), "0.09");
+    EXPECT_EQ(settingsFile().substr(0, 5), " 9 \r\n");
 }
 
 TEST_F(MainWindow, StatusBarToggledTwiceRestoresTheHeightAndSavesEachTime) {

@@ -51,6 +51,20 @@ TEST_F(QtPlatformTest, MessageBoxShowsTitleIconTextAndButtons) {
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(qt.messageBox({"Sure?", "", Icon::Stop, Buttons::OkCancel}), Answer::Cancel);
+
+    // A yes/no question: Enter takes the default, No; Yes must be chosen.
+    for (auto [key, answer] : {std::pair{Qt::Key_Return, Answer::No}, std::pair{Qt::Key_Y, Answer::Yes}}) {
+        expectModal([key = key](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            if (key == Qt::Key_Y)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(qt.messageBox({"Add it again?", "Pennant95", Icon::None, Buttons::YesNo}), answer);
+    }
 }
 
 TEST_F(QtPlatformTest, InputBoxGivesTheTypedTextOrNothingWhenCancelled) {
