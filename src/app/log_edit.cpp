@@ -93,6 +93,13 @@ PickOutcome editLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps& o
              "Edit Line");
         return PickOutcome::Refill;
     }
+    // UPDATE LOG could never write the bet back.
+    try {
+        checkLogWritable(viewer.file(), ops);
+    } catch (const LogError& e) {
+        tell(m, std::string("The line was not taken into the main window.\r\n") + e.what(), "Edit Line");
+        return PickOutcome::Refill;
+    }
     std::string bytes(viewer.recordBytes(r));
     p.LogRec = LogRecord::fromBytes(bytes);
     putRecordInWindow(m, p.LogRec);

@@ -16,11 +16,18 @@ std::string quoted(const fs::path& p) {
     return "\"" + p.string() + "\"";
 }
 
+std::string readOnlyText(const fs::path& log, int error) {
+    return "The log " + quoted(log) + " cannot be written (" + FileOps::describe(error) +
+           "): it can be viewed and printed, but not changed.";
+}
+
 // `what` is a plain literal so that nothing runs between the failing call
 // and the read of errno.
 [[noreturn]] void fail(const char* what, const fs::path& p, int error) {
     throw LogError(std::string(what) + " " + quoted(p) + " (" + FileOps::describe(error) + ").");
 }
+
+bool refusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // Opens an existing log; a missing one is LogMissing.
 int openExisting(const fs::path& log, OpenMode mode, FileOps& ops) {
@@ -28,6 +35,7 @@ int openExisting(const fs::path& log, OpenMode mode, FileOps& ops) {
     if (fd >= 0) return fd;
     int error = errno;
     if (error == ENOENT) throw LogMissing("The log " + quoted(log) + " does not exist.");
+    if (mode == OpenMode::ReadWrite && refusesWriting(error)) throw LogError(readOnlyText(log, error));
     fail("Could not open the log", log, error);
 }
 
@@ -72,7 +80,9 @@ std::int64_t countRecords(const fs::path& log, FileOps& ops) {
 }
 
 void ensureLogExists(const fs::path& log, FileOps& ops) {
-    int fd = ops.open(log, OpenMode::Create);
+    // An existing log is only read here, so a read-only one is as good.
+    int fd = ops.open(log, OpenMode::Read);
+    if (fd < 0 && errno == ENOENT) fd = ops.open(log, OpenMode::Create);
     if (fd < 0) fail("Could not open the log", log, errno);
     FileHandle file(ops, fd);
 }
@@ -154,6 +164,10 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
     return whole + 1;
 }
 
+void checkLogWritable(const fs::path& log, FileOps& ops) {
+    FileHandle file(ops, openExisting(log, OpenMode::ReadWrite, ops));
+}
+
 void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::ReadWrite, ops));
     int fd = file.get();
@@ -220,10 +234,13 @@ fs::path realPath(const fs::path& log) {
 
 void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
     fs::path target = realPath(log);
-    int logFd = ops.open(target, OpenMode::Read);
+    // Opened for writing, though only read: the rename below would replace
+    // a log its owner made read-only.
+    int logFd = ops.open(target, OpenMode::ReadWrite);
     if (logFd < 0) {
         int error = errno;
         if (error == ENOENT) throw LogMissing(kNotDeleted + "the log " + quoted(target) + " does not exist.");
+        if (refusesWriting(error)) throw LogError(kNotDeleted + readOnlyText(target, error));
         notDeleted("could not open the log", target, error);
     }
     FileHandle logFile(ops, logFd);

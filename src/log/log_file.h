@@ -68,6 +68,10 @@ void replaceRecord(const std::filesystem::path& log, std::int64_t n, const LogRe
 // directory, so that the final rename stays on one file system.
 std::filesystem::path scratchPathFor(const std::filesystem::path& log);
 
+// Throws LogError, saying so plainly, when the log cannot be opened for
+// writing (a read-only file or file system); LogMissing when it is gone.
+void checkLogWritable(const std::filesystem::path& log, FileOps& ops = systemFileOps());
+
 // Rewrites the log without record n: a full copy goes to the scratch file,
 // is synced, then renamed over the log. On any failure the log is as it
 // was, the scratch file is gone, and the LogError says the line was not
