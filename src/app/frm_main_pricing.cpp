@@ -13,12 +13,9 @@ constexpr int kBonusPercentLabel = 36, kBonusAmountLabel = 43;
 }  // namespace
 
 Bet FrmMain::currentBet(BetKind kind) const {
-    Bet bet;
-    bet.kind = kind;
-    bet.winners = winners;
-    for (int n = 0; n < kRows; ++n) bet.factors[n] = odds[n].number();
-    bet.unitstake = unitstake;
-    return bet;
+    std::array<double, kRows> factors{};
+    for (int n = 0; n < kRows; ++n) factors[n] = odds[n].number();
+    return makeBet(kind, winners, factors, unitstake);
 }
 
 void FrmMain::showPricing(const Pricing& p) {

@@ -5,9 +5,54 @@
 // singles, the bonus on the amounts as shown) it says so below.
 #include "engine/pricing.h"
 
+#include <initializer_list>
+
 namespace pennant {
 
 Money shownAmount(Money amount) { return Money::fromDouble(round2(amount.toDouble())); }
+
+Bet makeBet(BetKind kind, int winners, const std::array<double, kRows>& factors, Money unitstake) {
+    Bet bet;
+    bet.kind = kind;
+    bet.winners = winners;
+    bet.factors = factors;
+    bet.bonusFactors = factors;
+    bet.unitstake = unitstake;
+    return bet;
+}
+
+Money shownTotal(const Pricing& pricing) {
+    Money total;
+    for (const auto& row : pricing.rows)
+        if (row) total += shownAmount(row->amount);
+    if (pricing.bonus) total += shownAmount(*pricing.bonus);
+    return total;
+}
+
+Pricing combineParts(const Pricing& winPart, const Pricing& placePart) {
+    Pricing sum;
+    sum.pays = winPart.pays || placePart.pays;
+    for (std::size_t r = 0; r < sum.rows.size(); ++r) {
+        const auto &a = winPart.rows[r], &b = placePart.rows[r];
+        if (!a && !b) continue;
+        PricedRow row;
+        for (const auto& part : {a, b})
+            if (part) row.count += part->count, row.amount += part->amount;
+        sum.rows[r] = row;
+    }
+    sum.bonusPercent = winPart.bonusPercent;
+    sum.bonus = winPart.bonus;
+    return sum;
+}
+
+double legFactor(double oddsValue, bool exactOdds, double fraction, int deductionPence,
+                 std::optional<DeadHeat> deadHeat) {
+    double x = exactOdds ? oddsValue : round2(oddsValue);
+    x = x * fraction;
+    if (deductionPence) x = x * (100 - deductionPence) / 100;
+    if (deadHeat) x = (1 + x) * deadHeat->m / deadHeat->n - 1;
+    return x;
+}
 
 namespace {
 
@@ -85,7 +130,7 @@ private:
     }
 
     bool anyZeroFactor() const {
-        for (double f : bet_.factors)
+        for (double f : bet_.bonusFactors)
             if (f == 0) return true;
         return false;
     }
@@ -157,6 +202,7 @@ private:
             set(kSingles, 1, first(1));
             out_.bonus = first(1);
         }
+        noBonusUnlessPaid();
     }
 
     // Fewer than five winners in a Lucky 31 or six in a Lucky 63: the Lucky
@@ -171,6 +217,14 @@ private:
     void lucky31() {
         if (k_ == 5) luckyFullCover(5, 20);
         else if (k_ >= 1 && k_ <= 4) luckyBelowFive();
+        noBonusUnlessPaid();
+    }
+
+    // A part that pays no bonus of any kind (the place part of an each-way bet).
+    void noBonusUnlessPaid() {
+        if (bet_.luckyBonus) return;
+        out_.bonusPercent.reset();
+        out_.bonus.reset();
     }
 
     void lucky63() {
@@ -184,6 +238,7 @@ private:
         } else if (k_ >= 1 && k_ <= 4) {
             luckyBelowFive();
         }
+        noBonusUnlessPaid();
     }
 
     const Bet& bet_;

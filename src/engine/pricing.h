@@ -19,8 +19,17 @@ struct Bet {
     // `winners` hold the factor of EVENS; only the Lucky bonus's test for
     // a zero factor looks at them.
     std::array<double, kRows> factors{};
+    // The same factors before a Rule 4 deduction or a dead heat: the Lucky
+    // bonus is forfeited by a zero among these, not among `factors`.
+    std::array<double, kRows> bonusFactors{};
     Money unitstake;
+    // False for the place part of an each-way bet: no bonus of any kind,
+    // not even the lone Lucky winner paid twice.
+    bool luckyBonus = true;
 };
+
+// A bet whose factors are what the bonus test sees too.
+Bet makeBet(BetKind kind, int winners, const std::array<double, kRows>& factors, Money unitstake);
 
 // One kind of bet that pays: how many of them, and their summed return
 // with stakes, before the two-decimal rule.
@@ -46,5 +55,27 @@ Pricing price(const Bet& bet);
 
 // A money amount as the window shows it: by the two-decimal rule.
 Money shownAmount(Money amount);
+
+// The TOTAL a pricing shows: its rows and bonus, each as shown, summed.
+Money shownTotal(const Pricing& pricing);
+
+// The two parts of an each-way bet as one: each row's counts and amounts
+// added (amounts before the two-decimal rule); the win part's bonus.
+Pricing combineParts(const Pricing& winPart, const Pricing& placePart);
+
+// A dead heat for a place: m/n of the stake on that leg runs on at the
+// full odds. Single digits, 1 <= m < n <= 9.
+struct DeadHeat {
+    int m = 1, n = 2;
+    friend bool operator==(const DeadHeat&, const DeadHeat&) = default;
+};
+
+// The factor of one leg: the odds value rounded to two decimals (unless
+// the odds are taken exactly), times the fraction the part pays the odds
+// at, times the Rule 4 factor for a deduction of `deductionPence` in the
+// pound, then the dead heat, which may leave the factor zero or negative.
+// Each step in double precision.
+double legFactor(double oddsValue, bool exactOdds, double fraction, int deductionPence,
+                 std::optional<DeadHeat> deadHeat);
 
 }  // namespace pennant

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pennant {
 namespace {
@@ -14,14 +15,11 @@ namespace {
 constexpr double kEvens = 1, kNR = 0;
 
 Bet bet(BetKind kind, std::initializer_list<double> counted, double stake = 1.00) {
-    Bet b;
-    b.kind = kind;
-    b.winners = static_cast<int>(counted.size());
-    b.factors.fill(kEvens);  // the slots above the counted selections
+    std::array<double, kRows> factors;
+    factors.fill(kEvens);  // the slots above the counted selections
     int n = 0;
-    for (double f : counted) b.factors[n++] = f;
-    b.unitstake = Money::fromDouble(stake);
-    return b;
+    for (double f : counted) factors[n++] = f;
+    return makeBet(kind, static_cast<int>(counted.size()), factors, Money::fromDouble(stake));
 }
 
 // A row as "count amount" with the amount by the two-decimal rule, "-" for
@@ -128,6 +126,96 @@ TEST(LuckyBonus, TakesTheMultiplesAsShown) {
     Money unrounded = p.rows[kSingles]->amount;
     for (int r = kDoubles; r <= kFourFolds; ++r) unrounded += p.rows[r]->amount;
     EXPECT_NE(base, unrounded);  // the case shows the difference
+}
+
+// The legs of each-way bets with Rule 4 and dead heats, as bookmakers
+// settle them: a bet of one part per row of the table, summed.
+struct PartCase {
+    const char* name;
+    BetKind kind;
+    double stake;
+    double fraction;  // the place part's share of the odds
+    // Per selection: odds value, won (else placed), deduction, dead heat.
+    struct Leg {
+        double odds;
+        bool won;
+        int deduction = 0;
+        std::optional<DeadHeat> deadHeat = std::nullopt;
+    };
+    std::vector<Leg> legs;
+    const char* total;  // both parts, the TOTAL the window shows (tax 0)
+    const char* winPart;
+    const char* placePart;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
+
+class EachWay : public ::testing::TestWithParam<PartCase> {};
+
+// A part numbers its own counted selections: the win part counts the
+// winners, the place part the winners and the placed.
+Pricing pricePart(const PartCase& c, bool winPart) {
+    std::array<double, kRows> factors;
+    factors.fill(1.0);
+    int k = 0;
+    for (const PartCase::Leg& leg : c.legs) {
+        if (winPart && !leg.won) continue;
+        // The dead heat belongs to the part in which the leg was decided.
+        bool decided = winPart == leg.won;
+        factors[k++] = legFactor(leg.odds, false, winPart ? 1.0 : c.fraction, leg.deduction,
+                                 decided ? leg.deadHeat : std::nullopt);
+    }
+    Bet b = makeBet(c.kind, k, factors, Money::fromDouble(c.stake));
+    b.luckyBonus = winPart;
+    return price(b);
+}
+
+TEST_P(EachWay, PartsAndTotal) {
+    const PartCase& c = GetParam();
+    Pricing win = pricePart(c, true), place = pricePart(c, false);
+    EXPECT_EQ(twoDecimals(shownTotal(combineParts(win, place)).toDouble()), c.total);
+    EXPECT_EQ(twoDecimals(shownTotal(win).toDouble()), c.winPart);
+    EXPECT_EQ(twoDecimals(shownTotal(place).toDouble()), c.placePart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, EachWay,
+    ::testing::Values(
+        PartCase{"10 each way at 12/1 placed, 1/4", K::Single, 10, 0.25, {{12, false}}, "40.00", "0.00", "40.00"},
+        PartCase{"10 each way at 12/1 won, 1/4", K::Single, 10, 0.25, {{12, true}}, "170.00", "130.00", "40.00"},
+        PartCase{"5 each-way double at 4/1 4/1, both won, 1/4", K::Double, 5, 0.25, {{4, true}, {4, true}},
+                 "145.00", "125.00", "20.00"},
+        PartCase{"1 each-way double at 10/1 10/1, both won, 1/5", K::Double, 1, 0.2, {{10, true}, {10, true}},
+                 "130.00", "121.00", "9.00"},
+        PartCase{"the same, one won and one placed", K::Double, 1, 0.2, {{10, true}, {10, false}}, "9.00", "0.00",
+                 "9.00"},
+        PartCase{"the same, both placed", K::Double, 1, 0.2, {{10, false}, {10, false}}, "9.00", "0.00", "9.00"},
+        PartCase{"15 each way at 9/2 placed, 1/5", K::Single, 15, 0.2, {{4.5, false}}, "28.50", "0.00", "28.50"},
+        PartCase{"10 each way at 7/4 won, 1/5, Rule 4 35p", K::Single, 10, 0.2, {{1.75, true, 35}}, "33.65",
+                 "21.38", "12.28"},
+        PartCase{"20 each way at 16/1 placed in a dead heat 1/2, 1/4", K::Single, 20, 0.25,
+                 {{16, false, 0, DeadHeat{1, 2}}}, "50.00", "0.00", "50.00"},
+        PartCase{"a lone Lucky 15 winner is paid twice in the win part only", K::Lucky15, 1, 0.25, {{2, true}},
+                 "7.50", "6.00", "1.50"}));
+
+TEST(LegFactor, Rule4DeadHeatAndExactOdds) {
+    EXPECT_DOUBLE_EQ(legFactor(5, false, 1, 20, std::nullopt), 4.0);  // 10 at 5/1, 20p: 50.00
+    EXPECT_DOUBLE_EQ(legFactor(10, false, 1, 0, DeadHeat{1, 2}), 4.5);  // 10 at 10/1, dead heat: 55.00
+    EXPECT_DOUBLE_EQ(legFactor(10.0 / 3, false, 1, 0, std::nullopt), 3.33);
+    EXPECT_DOUBLE_EQ(legFactor(10.0 / 3, true, 1, 0, std::nullopt), 10.0 / 3);
+    EXPECT_DOUBLE_EQ(legFactor(1, false, 1, 0, DeadHeat{1, 3}), -1.0 / 3);  // a dead heat may pay less than the stake
+}
+
+// A dead heat that leaves a factor of zero keeps the Lucky bonus; a
+// non-runner forfeits it.
+TEST(LuckyBonus, LooksAtTheFactorsBeforeRule4AndDeadHeats) {
+    std::array<double, kRows> factors = {1, 1, 1, legFactor(1, false, 1, 0, DeadHeat{1, 2}), 1, 1};
+    Bet b = makeBet(BetKind::Lucky15, 4, factors, Money::fromDouble(1));
+    ASSERT_EQ(b.factors[3], 0.0);
+    b.bonusFactors[3] = 1;
+    EXPECT_TRUE(price(b).bonus);
+    b.bonusFactors[3] = 0;
+    EXPECT_FALSE(price(b).bonus);
 }
 
 TEST(Price, AnAmountBeyondMoneyIsACalcFailure) {
