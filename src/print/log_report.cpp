@@ -12,7 +12,7 @@ namespace pennant {
 namespace {
 
 std::string padded(std::string text, std::size_t width) {
-    if (charCount(text) < width) text.append(width - charCount(text), ' ');
+    if (utf8Length(text) < width) text.append(width - utf8Length(text), ' ');
     return text;
 }
 
