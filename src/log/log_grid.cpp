@@ -45,9 +45,8 @@ struct Amounts {
 
 // Throws CalcFailure when an amount is beyond the range of a number.
 Amounts amountsOf(const LogRecord& record) {
-    double profit = readLeading(trimBlanks(record.Payout)) - readLeading(trimBlanks(record.TotalStake));
     Amounts a;
-    a.profit = twoDecimals(profit);
+    a.profit = twoDecimals(recordProfit(record));
     a.profitValue = *readWhole(a.profit);
     return a;
 }

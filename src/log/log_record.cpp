@@ -1,7 +1,9 @@
 #include "log/log_record.h"
 
+#include <cmath>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace pennant {
@@ -98,6 +100,12 @@ LogRecord LogRecord::fromBytes(std::string_view bytes) {
     std::string padded(bytes);
     padded.resize(kLogRecordLength, ' ');
     return LogRecord(FromStored{}, padded);
+}
+
+double recordProfit(const LogRecord& record) {
+    double profit = readLeading(trimBlanks(record.Payout)) - readLeading(trimBlanks(record.TotalStake));
+    if (!std::isfinite(profit)) throw CalcFailure("amount out of range in a log record");
+    return profit;
 }
 
 }  // namespace pennant
