@@ -56,8 +56,7 @@ void mnuTaxRate_Click(FrmMain& m) {
         m.Label[57] = "9";
         return;
     }
-    std::optional<double> rate = readWhole(*answer);
-    if (!rate || *rate >= 100) {
+    if (!readTaxRate(*answer)) {
         showMessage(m, "Invalid number");
         p.TaxRate = 0.0;
     } else {
