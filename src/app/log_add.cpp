@@ -89,8 +89,6 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
     // A text that names no bet type has no selection count to log by.
     if (!findBetType(m.Combo7)) return;
     Project& p = m.project;
-    p.LogRecordLength = static_cast<int>(kLogRecordLength);
-
     LogRecord rec = p.LogRec;
     fillLogRec(m, rec);
     std::int64_t number = 0;
@@ -108,7 +106,6 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
 
     p.LogRec = rec;
     p.LogRecordCount = static_cast<int>(number - 1);
-    p.LogRecordNumber = static_cast<int>(number);
     ++p.BetsLoggedCount;
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     m.StatusBar1[0] = "DATA LOGGED: YES";

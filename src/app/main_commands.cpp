@@ -40,7 +40,6 @@ void Form_Load(FrmMain& m) {
     }
     m.Label[57] = p.TaxRate.text();
     m.statusBarShown = p.StatusBarFlag == "True";
-    p.LogRecordLength = static_cast<int>(kLogRecordLength);
     p.LogRecordCount = currentLogCount(p);
     p.BetsLoggedCount = p.LogRecordCount;
     m.showLogPanels();

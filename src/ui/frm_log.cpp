@@ -413,9 +413,4 @@ void FrmLog::resizeEvent(QResizeEvent* event) {
     grid1_->resize(width(), grid1_->height());
 }
 
-void FrmLog::done(int result) {
-    model_.project.GridText.clear();
-    QDialog::done(result);
-}
-
 }  // namespace pennant

@@ -271,7 +271,6 @@ QWidget* FrmMainWindow::buildSelections() {
     for (int r = 0; r < kRows; ++r) {
         auto* rowFrame = new QFrame(box);
         rowFrame->setObjectName(name("Frame", 5 + r));
-        rowFrames_[r] = rowFrame;
         auto* line = new QHBoxLayout(rowFrame);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(5);

@@ -104,7 +104,6 @@ private:
     std::array<QComboBox*, kRows> odds_{};
     std::array<QLineEdit*, kRows> names_{};
     std::array<QRadioButton*, 24> option_{};  // Option1 .. Option23 by number
-    std::array<QWidget*, kRows> rowFrames_{};
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, 70> labels_{};  // Label1 .. Label69 by number
     QPushButton* command1_ = nullptr;

@@ -210,7 +210,6 @@ TEST_F(PrintLog, PrintsTheReportAndLeavesTheLastRecordInLogRec) {
     EXPECT_EQ(sent[2], "Logname: bets.bsl");
     EXPECT_EQ(sent.back(), "Closing Balance  102 ");
     EXPECT_EQ(project.LogRecordCount, 2);
-    EXPECT_EQ(project.LogRecordNumber, 2);
     LogRecord shortened = records[1];
     for (int k = 1; k <= 6; ++k) shortened.SelName[k - 1] = fit("Sel " + std::to_string(k), LogRecord::kSelName);
     EXPECT_EQ(project.LogRec, shortened);
