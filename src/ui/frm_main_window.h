@@ -14,6 +14,7 @@
 #include "app/frm_main.h"
 #include "app/project.h"
 #include "app/platform.h"
+#include "ui/twips.h"
 
 class QAction;
 class QComboBox;
@@ -34,10 +35,9 @@ namespace pennant {
 class FrmMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Window heights in pixels at 96 dots per inch (15 twips each): 6960
-    // twips with the status bar, 6570 without.
-    static constexpr int kHeightWithStatusBar = 464;
-    static constexpr int kHeightWithoutStatusBar = 438;
+    // Window heights: 6960 twips with the status bar, 6570 without.
+    static constexpr int kHeightWithStatusBar = toPixels(6960);
+    static constexpr int kHeightWithoutStatusBar = toPixels(6570);
     static constexpr int kWidth = 720;
 
     // Builds the window. Nothing is read or shown until Form_Load().
