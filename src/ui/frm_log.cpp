@@ -20,10 +20,11 @@
 #include "app/log_setup.h"
 #include "app/print_commands.h"
 #include "print/log_report.h"
+#include "ui/guard.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"
-
 #include "ui/twips.h"
+
 namespace pennant {
 namespace {
 
@@ -203,7 +204,7 @@ void FrmLog::buildGrid() {
     grid1_->setContextMenuPolicy(Qt::PreventContextMenu);
     grid1_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     grid1_->chosen = [this](int row) { chosenRow_ = row; };
-    grid1_->popUp = [this](const QPoint& at) { mnuRC_->exec(at); };
+    grid1_->popUp = [this](const QPoint& at) { guarded(model_.platform, [&] { mnuRC_->exec(at); }); };
 
     QHeaderView* rows = grid1_->verticalHeader();
     rows->hide();
@@ -331,28 +332,32 @@ void FrmLog::endPickMode() {
 }
 
 void FrmLog::Command1_Click() {
-    startPickMode("delete");
+    guarded(model_.platform, [this] { startPickMode("delete"); });
 }
 void FrmLog::Command2_Click() {
-    startPickMode("edit");
+    guarded(model_.platform, [this] { startPickMode("edit"); });
 }
 
 void FrmLog::Command3_Click() {
-    printCurrentLog(model_.project, model_.platform);
+    guarded(model_.platform, [this] { printCurrentLog(model_.project, model_.platform); });
 }
 
 void FrmLog::Command5_Click() {
-    pick();
+    guarded(model_.platform, [this] { pick(); });
 }
 
 void FrmLog::mnuDelete_Click() {
-    pickMode_ = "delete";
-    pick();
+    guarded(model_.platform, [this] {
+        pickMode_ = "delete";
+        pick();
+    });
 }
 
 void FrmLog::mnuEdit_Click() {
-    pickMode_ = "edit";
-    pick();
+    guarded(model_.platform, [this] {
+        pickMode_ = "edit";
+        pick();
+    });
 }
 
 void FrmLog::pick() {

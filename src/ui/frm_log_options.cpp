@@ -6,9 +6,10 @@
 #include <QScreen>
 
 #include "ui/cp1252_validator.h"
+#include "ui/guard.h"
 #include "ui/pennant_icon.h"
-
 #include "ui/twips.h"
+
 namespace pennant {
 namespace {
 
@@ -89,24 +90,35 @@ void FrmLogOptions::showTexts() {
     text2_->setText(qt(texts_.Text2));
 }
 
+// Each command shows what it changed in the window and the status bar,
+// also when it failed part of the way.
 void FrmLogOptions::Command1_Click() {
-    clearCurrentLog(model_);
-    refreshMain_();
+    guarded(model_.platform, [this] { clearCurrentLog(model_); });
+    guarded(model_.platform, refreshMain_);
 }
 
 void FrmLogOptions::Command2_Click() {
-    texts_.Text2 = text2_->text().toStdString();
-    openExistingLog(model_, CommonDialog1, texts_);
-    showTexts();
-    refreshMain_();
+    guarded(model_.platform, [this] {
+        texts_.Text2 = text2_->text().toStdString();
+        openExistingLog(model_, CommonDialog1, texts_);
+    });
+    guarded(model_.platform, [this] {
+        showTexts();
+        refreshMain_();
+    });
 }
 
 void FrmLogOptions::Command4_Click() {
-    texts_.Text2 = text2_->text().toStdString();
-    bool hide = confirmLogOptions(model_, texts_);
-    showTexts();
-    refreshMain_();
-    if (hide) accept();
+    bool hide = false;
+    guarded(model_.platform, [&] {
+        texts_.Text2 = text2_->text().toStdString();
+        hide = confirmLogOptions(model_, texts_);
+    });
+    guarded(model_.platform, [&] {
+        showTexts();
+        refreshMain_();
+        if (hide) accept();
+    });
 }
 
 }  // namespace pennant

@@ -17,7 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <exception>
+#include <utility>
 
 #include "app/main_commands.h"
 #include "app/log_add.h"
@@ -28,6 +28,7 @@
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"
 #include "ui/frm_log_options.h"
+#include "ui/guard.h"
 #include "ui/pennant_icon.h"
 #include "ui/pick_box.h"
 #include "ui/status_panel.h"
@@ -289,7 +290,7 @@ QWidget* FrmMainWindow::buildSelections() {
         line->addWidget(text);
         // A name changes nothing else.
         connect(text, &QLineEdit::textEdited, this,
-                [this, r](const QString& t) { model_->row[r].name = t.toStdString(); });
+                [this, r](const QString& t) { guard([&] { model_->row[r].name = t.toStdString(); }); });
 
         odds_[r] = comboBox(QStringLiteral("Combo1_%1").arg(r), kOddsWidth);
         for (const char* o : kOddsList) odds_[r]->addItem(QString::fromLatin1(o));
@@ -324,7 +325,8 @@ QWidget* FrmMainWindow::buildSelections() {
 void FrmMainWindow::connectOdds(int index) {
     auto* box = static_cast<PickBox*>(odds_[index]);
     // Typed odds wait for Enter (or any other recalculation); a pick prices at once.
-    connect(box, &PickBox::typed, this, [this, index](const QString& t) { model_->typeOdds(index, t.toStdString()); });
+    connect(box, &PickBox::typed, this,
+            [this, index](const QString& t) { guard([&] { model_->typeOdds(index, t.toStdString()); }); });
     connect(box, &PickBox::picked, this,
             [this, index](const QString& t) { run([&] { model_->pickOdds(index, t.toStdString()); }); });
     connect(box, &PickBox::enterPressed, this, [this, index] { run([&] { model_->pressKeyInOdds(index, 13); }); });
@@ -471,10 +473,12 @@ QWidget* FrmMainWindow::buildButtons() {
         s->setAutoRepeat(false);
         s->setEnabled(false);
         connect(s, &QShortcut::activated, target, [this, target, focusedFirst] {
-            QPushButton* pressed = target;
-            auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            if (focusedFirst && focused && focused->isVisible()) pressed = focused;
-            if (pressed->isVisible() && pressed->isEnabled()) pressed->click();
+            guard([&] {
+                QPushButton* pressed = target;
+                auto* focused = qobject_cast<QPushButton*>(focusWidget());
+                if (focusedFirst && focused && focused->isVisible()) pressed = focused;
+                if (pressed->isVisible() && pressed->isEnabled()) pressed->click();
+            });
         });
         shortcuts_.push_back({s, target});
     };
@@ -570,13 +574,14 @@ void FrmMainWindow::applyWindowHeight() {
 
 template <class F>
 void FrmMainWindow::run(F&& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        // A failure the core did not handle must not take the program down.
-        platform_.messageBox({e.what(), "Pennant95", Icon::Stop, Buttons::Ok});
-    }
-    refresh();
+    guarded(platform_, std::forward<F>(command));
+    // Whatever the command changed before a failure is shown all the same.
+    guard([this] { refresh(); });
+}
+
+template <class F>
+void FrmMainWindow::guard(F&& handler) {
+    guarded(platform_, std::forward<F>(handler));
 }
 
 // ---- start-up and shutdown ----
@@ -601,7 +606,7 @@ void FrmMainWindow::centreOnScreen() {
 }
 
 void FrmMainWindow::closeEvent(QCloseEvent* event) {
-    shutdownOnce();
+    guard([this] { shutdownOnce(); });
     event->accept();
     QCoreApplication::quit();
 }
@@ -613,7 +618,7 @@ void FrmMainWindow::shutdownOnce() {
 }
 
 void FrmMainWindow::onExit() {
-    close();
+    guard([this] { close(); });
 }
 
 // ---- commands ----
@@ -644,8 +649,10 @@ void FrmMainWindow::onPrint() {
 }
 
 void FrmMainWindow::onAbout() {
-    FrmAbout about(this);
-    about.exec();
+    guard([this] {
+        FrmAbout about(this);
+        about.exec();
+    });
 }
 
 void FrmMainWindow::onAddToLog() {
@@ -657,19 +664,21 @@ void FrmMainWindow::onUpdateLog() {
 }
 
 void FrmMainWindow::onViewLog() {
-    FrmLog viewer(
-        *model_, [this] { refresh(); }, this);
-    viewer.exec();
-    refresh();
+    run([this] {
+        FrmLog viewer(
+            *model_, [this] { refresh(); }, this);
+        viewer.exec();
+    });
 }
 
 // frmLogOptions is only hidden between showings, so it keeps what it shows.
 void FrmMainWindow::onSetupLog() {
-    if (!logOptions_)
-        logOptions_ = new FrmLogOptions(
-            *model_, [this] { refresh(); }, this);
-    logOptions_->exec();
-    refresh();
+    run([this] {
+        if (!logOptions_)
+            logOptions_ = new FrmLogOptions(
+                *model_, [this] { refresh(); }, this);
+        logOptions_->exec();
+    });
 }
 
 }  // namespace pennant

@@ -71,9 +71,12 @@ private:
     QComboBox* comboBox(const QString& name, int width);
     void connectOdds(int index);
 
-    // Runs a core command and shows what it left in the model.
+    // Runs a core command under the guard and shows what it left in the model.
     template <class F>
     void run(F&& command);
+    // Runs a handler under the guard (ui/guard.h).
+    template <class F>
+    void guard(F&& handler);
     void applyWindowHeight();
     void centreOnScreen();
     void shutdownOnce();
