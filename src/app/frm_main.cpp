@@ -15,20 +15,23 @@ const char* const kDesignCaptions[][2] = {
     {"48", "PAYOUT"}, {"50", "To Win"},     {"51", "Place 1/4"}, {"52", "0"},          {"53", "Bets @"},
     {"54", "="},      {"56", "Tax Paid @"}, {"58", "%  ="},      {"60", "Total Stake"}, {"69", "Place 1/5"}};
 
-const char* const kInputErrorText =
-    "You can type in the odds directly.\r\n"
-    "However you MUST use the syntax\r\n"
-    "__/__ ie 12/1 should be entered as 12/1\r\n"
-    "likewise 7/1 should be entered as 7/1";
-
 }  // namespace
+
+std::string inputErrorText(std::string_view lineBreak) {
+    static const char* const kLines[] = {"You can type in the odds directly.", "However you MUST use the syntax",
+                                         "__/__ ie 12/1 should be entered as 12/1",
+                                         "likewise 7/1 should be entered as 7/1"};
+    std::string text;
+    for (const char* line : kLines) {
+        if (!text.empty()) text += lineBreak;
+        text += line;
+    }
+    return text;
+}
 
 FrmMain::FrmMain(Project& project_, Platform& platform_) : project(project_), platform(platform_) {
     for (auto& [number, caption] : kDesignCaptions) Label[std::stoi(number)] = caption;
     row[0].shown = true;
-    CommonDialog1.filterNames = {"All Files (*.*)", "Betting Slip Files (*.slp)"};
-    CommonDialog1.filterPatterns = {"*.* ", "*.slp"};
-    CommonDialog1.FilterIndex = 2;
 }
 
 // ---- a user's changes ----
@@ -198,7 +201,7 @@ void FrmMain::Main() {
 
 void FrmMain::inputError() {
     ++inputErrorsShown;
-    platform.messageBox({kInputErrorText, "INPUT ERROR", Icon::Exclamation, Buttons::Ok});
+    platform.messageBox({inputErrorText(), "INPUT ERROR", Icon::Exclamation, Buttons::Ok});
     for (auto& r : row) r.odds = "EVENS";
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/dyn.h"
@@ -143,5 +144,9 @@ private:
     // Writes a pricing into the result labels, then formatwinnings and wintax.
     void showPricing(const Pricing& pricing);
 };
+
+// The message of the input error, its lines joined by `lineBreak` (the
+// message box takes CR LF; a terminal wants LF).
+std::string inputErrorText(std::string_view lineBreak = "\r\n");
 
 }  // namespace pennant

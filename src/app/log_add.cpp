@@ -95,8 +95,6 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
     // The record holds the amounts of exactly the bet it describes.
     if (!m.confirmTypedOdds() || !m.priceAfresh()) return;
     Project& p = m.project;
-    p.LogRecordLength = static_cast<int>(kLogRecordLength);
-
     LogRecord rec = p.LogRec;
     fillLogRec(m, rec);
     std::int64_t number = 0;
@@ -114,7 +112,6 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
 
     p.LogRec = rec;
     p.LogRecordCount = static_cast<int>(number - 1);
-    p.LogRecordNumber = static_cast<int>(number);
     ++p.BetsLoggedCount;
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     m.StatusBar1[0] = "DATA LOGGED: YES";

@@ -113,7 +113,6 @@ PickOutcome editLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps& o
 }  // namespace
 
 void LogViewerState::fill(Project& project, FileOps& ops) {
-    project.LogRecordLength = static_cast<int>(kLogRecordLength);
     file_ = absoluteLog(project.logPath());
     bytes_.clear();
     grid_ = LogGrid();
@@ -130,11 +129,7 @@ void LogViewerState::fill(Project& project, FileOps& ops) {
     grid_ = buildLogGrid(records, project.OpeningBalance);
 
     project.LogRecordCount = static_cast<int>(count);
-    project.GridText = grid_.GridText;
-    if (!grid_.rows.empty()) {
-        project.LogRecordNumber = recordCount();
-        project.LogRec = std::move(records[grid_.rows.size() - 1]);
-    }
+    if (!grid_.rows.empty()) project.LogRec = std::move(records[grid_.rows.size() - 1]);
 }
 
 std::string_view LogViewerState::recordBytes(int r) const {

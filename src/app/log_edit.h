@@ -18,8 +18,8 @@ namespace pennant {
 class LogViewerState {
 public:
     // drawgrid's reading: opens the current log (created empty when it is
-    // missing), reads every record, builds the grid and sets GridText,
-    // LogRecordCount, LogRecordNumber and LogRec as the viewer leaves them.
+    // missing), reads every record, builds the grid and sets LogRecordCount
+    // and LogRec as the viewer leaves them.
     // Throws LogError when the log cannot be opened or read; the viewer then
     // shows its "Error, Opening BSL File" message.
     void fill(Project& project, FileOps& ops = systemFileOps());

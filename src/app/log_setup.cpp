@@ -47,11 +47,9 @@ void openlog(FrmMain& m, FileOps& ops) {
     ensureLogExists(log, ops);
     std::int64_t count = countRecords(log, ops);
 
-    p.LogRecordLength = static_cast<int>(kLogRecordLength);
     p.LogRecordCount = static_cast<int>(count);
     p.BetsLoggedCount = p.LogRecordCount;
     m.showLogPanels();
-    p.LogRecordNumber = p.LogRecordCount + 1;
 }
 
 bool clearCurrentLog(FrmMain& m, FileOps& ops) {

@@ -40,7 +40,6 @@ void Form_Load(FrmMain& m) {
     }
     m.Label[57] = p.TaxRate.text();
     m.statusBarShown = p.StatusBarFlag == "True";
-    p.LogRecordLength = static_cast<int>(kLogRecordLength);
     p.LogRecordCount = currentLogCount(p);
     p.BetsLoggedCount = p.LogRecordCount;
     m.showLogPanels();
@@ -51,11 +50,11 @@ void mnuTaxRate_Click(FrmMain& m) {
     std::optional<std::string> answer =
         m.platform.inputBox("Enter the current Tax rate: %", "Pennant95", p.TaxRate.text());
     if (!answer) return;
-    std::optional<double> rate = readWhole(*answer);
+    std::optional<double> rate = readTaxRate(*answer);
     if (answer->empty()) {
         // The rate shown, the tax charged and the file must agree.
         p.TaxRate = 9.0;
-    } else if (!rate || *rate >= 100 || *rate < 0) {
+    } else if (!rate || *rate < 0) {
         showMessage(m, "Invalid number");
         p.TaxRate = 0.0;
     } else {

@@ -42,13 +42,11 @@ void mnuPrint_Click(FrmMain& m) {
 
 
 void printLog(Project& project, Platform& platform, const std::vector<LogRecord>& records) {
-    project.LogRecordLength = static_cast<int>(kLogRecordLength);
     project.LogRecordCount = static_cast<int>(records.size());
     auto fail = [&](const std::string& text) {
         platform.messageBox({text, "Print Log Error", Icon::Exclamation, Buttons::Ok});
     };
     if (records.empty()) return fail("This Log contains no bets.");
-    project.LogRecordNumber = project.LogRecordCount;
     project.LogRec = records.back();
     shortenPlaceholders(project.LogRec);
     std::optional<PrintDocument> doc;

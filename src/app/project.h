@@ -20,9 +20,7 @@ struct Project {
     Dyn OpeningBalance = 0.0;
     std::string StatusBarFlag = "True";
 
-    int LogRecordLength = 223;
     int LogRecordCount = 0;
-    int LogRecordNumber = 1;
     int BetsLoggedCount = 0;
     LogRecord LogRec;
     int PickedRecordNumber = 0;
@@ -30,7 +28,6 @@ struct Project {
     // window: UPDATE LOG writes back only while that record is unchanged.
     std::filesystem::path PickedLogPath;
     std::string PickedRecordBytes;
-    std::string GridText;
 
     // A log name as the file system sees it: a bare name is in the program
     // directory, never in whatever directory happens to be current.

@@ -60,7 +60,6 @@ public:
         if (fd_ >= 0) ops_.close(fd_);
     }
     int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
     // Closes now and reports whether that worked.
     bool close() {
         int fd = fd_;

@@ -257,6 +257,12 @@ std::optional<double> readWhole(std::string_view text) {
     return convert(s);
 }
 
+std::optional<double> readTaxRate(std::string_view text) {
+    std::optional<double> rate = readWhole(text);
+    if (rate && !taxRateInRange(*rate)) return std::nullopt;
+    return rate;
+}
+
 double readLeading(std::string_view text) {
     std::string s;
     s.reserve(text.size());

@@ -27,6 +27,15 @@ std::optional<double> readWhole(std::string_view text);
 // number reads as 0.
 double readLeading(std::string_view text);
 
+// Tax rates run below 100 percent: the tax of a rate of 100 or more would
+// take the whole stake or more.
+inline bool taxRateInRange(double rate) {
+    return rate < 100;
+}
+// The rate a text holds when it is a number as a whole and in range;
+// nullopt otherwise.
+std::optional<double> readTaxRate(std::string_view text);
+
 enum class HalfRule { ToEven, AwayFromZero };
 
 // The value written with 15 significant digits, rounded to `places`

@@ -64,14 +64,9 @@ std::size_t decode(std::string_view s, std::size_t i, char32_t& cp) {
 }
 
 // Byte offset of character `pos` (from 1), or s.size() past the end.
-// Invalid sequences count one byte per character.
 std::size_t offsetOf(std::string_view s, std::size_t pos) {
     std::size_t i = 0;
-    for (std::size_t n = 1; n < pos && i < s.size(); ++n) {
-        char32_t cp;
-        std::size_t len = decode(s, i, cp);
-        i += len ? len : 1;
-    }
+    for (std::size_t n = 1; n < pos && i < s.size(); ++n) i += utf8SequenceLength(s, i);
     return i;
 }
 
@@ -91,6 +86,18 @@ bool isValidUtf8(std::string_view s) {
         i += len;
     }
     return true;
+}
+
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i) {
+    char32_t cp;
+    std::size_t len = decode(s, i, cp);
+    return len ? len : 1;
+}
+
+std::size_t utf8Length(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) i += utf8SequenceLength(s, i);
+    return n;
 }
 
 std::string midChars(std::string_view utf8, std::size_t from, std::size_t to) {

@@ -13,6 +13,13 @@ std::string_view trimBlanks(std::string_view s);
 
 bool isValidUtf8(std::string_view s);
 
+// Bytes of the character that starts at byte `i` (< s.size()): the length
+// of its UTF-8 sequence, or 1 for a byte that starts no valid sequence,
+// which then stands for one character of its own.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i);
+// Characters of the text, counted as utf8SequenceLength steps through it.
+std::size_t utf8Length(std::string_view s);
+
 // Characters `from` (counted from 1) to `to` of UTF-8 text, taking what is
 // there when the span runs past the end.
 std::string midChars(std::string_view utf8, std::size_t from, std::size_t to);

@@ -54,7 +54,7 @@ void checkTaxRate(const std::string& text) {
     if (text.empty()) return;
     auto v = readWhole(text);
     if (!v) throw UsageError{"the tax rate is not a number: " + text};
-    if (*v >= 100) throw UsageError{"the tax rate must be below 100: " + text};
+    if (!taxRateInRange(*v)) throw UsageError{"the tax rate must be below 100: " + text};
 }
 
 }  // namespace

@@ -45,19 +45,10 @@ struct Amounts {
 
 // Throws CalcFailure when an amount is beyond the range of a number.
 Amounts amountsOf(const LogRecord& record) {
-    double profit = readLeading(trimBlanks(record.Payout)) - readLeading(trimBlanks(record.TotalStake));
     Amounts a;
-    a.profit = twoDecimals(profit);
+    a.profit = twoDecimals(recordProfit(record));
     a.profitValue = *readWhole(a.profit);
     return a;
-}
-
-void appendRow(std::string& text, const LogGridRow& row) {
-    for (int c = 0; c < kLogColumns; ++c) {
-        if (c > 0) text += '\t';
-        text += row.cells[c];
-    }
-    text += '\r';
 }
 
 }  // namespace
@@ -80,7 +71,6 @@ LogGrid buildLogGrid(const std::vector<LogRecord>& records, const Dyn& openingBa
     double balance = openingValue(openingBalance);
     grid.openingNegative = balance < 0;
     grid.rows.reserve(records.size());
-    grid.GridText.reserve(records.size() * 96);
 
     for (const LogRecord& record : records) {
         LogGridRow row;
@@ -103,7 +93,6 @@ LogGrid buildLogGrid(const std::vector<LogRecord>& records, const Dyn& openingBa
         // Any RowHeight that is not a selection count leaves the cell empty;
         // the cells after it keep their columns.
         row.cells[5] = resultsFor(record, selectionsFor(h));
-        appendRow(grid.GridText, row);
         grid.rows.push_back(std::move(row));
     }
 

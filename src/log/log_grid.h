@@ -23,8 +23,6 @@ struct LogGridRow {
 
 struct LogGrid {
     std::vector<LogGridRow> rows;  // row r-1 shows record r
-    // The record rows as one text: cells joined by TAB, every row ended by CR.
-    std::string GridText;
     std::string opening;  // OpeningBalance exactly as held
     bool openingNegative = false;
     std::string closing;  // empty when there are no records

@@ -1,7 +1,9 @@
 #include "log/log_record.h"
 
+#include <cmath>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace pennant {
@@ -11,10 +13,6 @@ bool isAscii(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
-}
-
-bool startsCharacter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
 // Calls f(field, width) for the 27 fields in their stored order.
@@ -42,11 +40,10 @@ void appendField(std::string& out, std::string_view utf8, std::size_t width) {
         return;
     }
     for (std::size_t i = 0; i < field.size();) {
-        std::size_t end = i + 1;
-        while (end < field.size() && !startsCharacter(field[end])) ++end;
-        auto byte = utf8ToCp1252(std::string_view(field).substr(i, end - i));
+        std::size_t len = utf8SequenceLength(field, i);
+        auto byte = utf8ToCp1252(std::string_view(field).substr(i, len));
         out += byte && byte->size() == 1 ? *byte : std::string("?");
-        i = end;
+        i += len;
     }
 }
 
@@ -55,11 +52,7 @@ void appendField(std::string& out, std::string_view utf8, std::size_t width) {
 std::string LogRecord::fit(std::string_view value, std::size_t width) {
     std::string text = isValidUtf8(value) ? std::string(value) : cp1252ToUtf8(value);
     std::size_t chars = 0, i = 0;
-    for (; i < text.size(); ++i) {
-        if (!startsCharacter(text[i])) continue;
-        if (chars == width) break;
-        ++chars;
-    }
+    for (; i < text.size() && chars < width; ++chars) i += utf8SequenceLength(text, i);
     text.resize(i);
     text.append(width - chars, ' ');
     return text;
@@ -107,6 +100,12 @@ LogRecord LogRecord::fromBytes(std::string_view bytes) {
     std::string padded(bytes);
     padded.resize(kLogRecordLength, ' ');
     return LogRecord(FromStored{}, padded);
+}
+
+double recordProfit(const LogRecord& record) {
+    double profit = readLeading(trimBlanks(record.Payout)) - readLeading(trimBlanks(record.TotalStake));
+    if (!std::isfinite(profit)) throw CalcFailure("amount out of range in a log record");
+    return profit;
 }
 
 }  // namespace pennant

@@ -77,4 +77,9 @@ private:
     LogRecord(FromStored, std::string_view bytes);
 };
 
+// Payout less total stake, each trimmed and read by its leading number: what
+// the viewer and the printed log both count as the bet's profit. Throws
+// CalcFailure when it is beyond the range of a number.
+double recordProfit(const LogRecord& record);
+
 }  // namespace pennant

@@ -6,13 +6,14 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "log/log_file.h"
+#include "log/log_grid.h"
 
 namespace pennant {
 
 namespace {
 
 std::string padded(std::string text, std::size_t width) {
-    if (charCount(text) < width) text.append(width - charCount(text), ' ');
+    if (utf8Length(text) < width) text.append(width - utf8Length(text), ' ');
     return text;
 }
 
@@ -21,21 +22,6 @@ std::string selectionText(const LogRecord& r, int k) {
     auto i = static_cast<std::size_t>(k - 1);
     return std::string(trimBlanks(r.SelName[i])) + " " + std::string(trimBlanks(r.SelResult[i])) + "@" +
            std::string(trimBlanks(r.SelOdds[i]));
-}
-
-// The selection count of a record: only the row heights of two to six
-// selections give further lines.
-int selectionCount(const LogRecord& r) {
-    double height = readLeading(r.RowHeight);
-    for (int n = 2; n <= 6; ++n)
-        if (height == 200.0 * n) return n;
-    return 1;
-}
-
-double profitOf(const LogRecord& r) {
-    double profit = readLeading(trimBlanks(r.Payout)) - readLeading(trimBlanks(r.TotalStake));
-    if (!std::isfinite(profit)) throw CalcFailure("amount out of range in a log record");
-    return profit;
 }
 
 void heading(PrintDocument& doc, const std::string& logName, const Dyn& openingBalance) {
@@ -68,6 +54,8 @@ void entry(PrintDocument& doc, const LogRecord& r, double profit, double balance
     profitItem(doc, 54, profit > 0, profit);
     profitItem(doc, 64, profit <= 0, profit);
     doc.numberAt(72, balance).endLine();
+    // Selection 1 is on the first line whatever RowHeight holds; only a
+    // bet of two to six selections gives further lines.
     for (int k = 2, n = selectionCount(r); k <= n; ++k) doc.at(34, selectionText(r, k)).endLine();
 }
 
@@ -89,7 +77,7 @@ std::optional<PrintDocument> logReport(const std::vector<LogRecord>& records, co
     double balance = openingBalance.leadingNumber();
     for (LogRecord r : records) {
         shortenPlaceholders(r);
-        double profit = profitOf(r);
+        double profit = recordProfit(r);
         // The balance adds the profit as the viewer shows it, to the cent.
         balance += round2(profit);
         if (!std::isfinite(balance)) throw CalcFailure("balance out of range");

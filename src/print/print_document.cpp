@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace pennant {
 
@@ -63,15 +64,8 @@ std::vector<PlacedLine> layOut(const PrintDocument& document, const TextWidth& w
     return out;
 }
 
-std::size_t charCount(std::string_view utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 std::vector<std::string> renderText(const PrintDocument& document) {
-    auto width = [](std::string_view s) { return static_cast<double>(charCount(s)); };
+    auto width = [](std::string_view s) { return static_cast<double>(utf8Length(s)); };
     std::vector<std::string> out;
     for (const PlacedLine& placed : layOut(document, width, 1.0)) {
         std::string text;
@@ -83,7 +77,7 @@ std::vector<std::string> renderText(const PrintDocument& document) {
                 chars = column;
             }
             text += item.text;
-            chars += charCount(item.text);
+            chars += utf8Length(item.text);
         }
         out.push_back(std::move(text));
     }

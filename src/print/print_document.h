@@ -64,10 +64,6 @@ using TextWidth = std::function<double(std::string_view)>;
 std::vector<PlacedLine> layOut(const PrintDocument& document, const TextWidth& width,
                                double averageCharWidth);
 
-// The number of characters of UTF-8 text: its width on a one-character-
-// per-column device.
-std::size_t charCount(std::string_view utf8);
-
 // The document as plain lines, one character per column, columns filled
 // with blanks.
 std::vector<std::string> renderText(const PrintDocument& document);

@@ -15,11 +15,6 @@ std::string decode(std::string_view bytes) {
     return std::string(bytes);
 }
 
-bool usableTaxRate(const Dyn& rate) {
-    std::optional<double> n = rate.isNumber() ? std::optional<double>(rate.number()) : readWhole(rate.text());
-    return n && *n < 100;
-}
-
 }  // namespace
 
 std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
@@ -30,7 +25,7 @@ std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
     s.LogFileName = f[1].text;
     s.OpeningBalance = generalValue(f[2]);
     std::string_view flag = trimBlanks(f[3].text);
-    if (!usableTaxRate(s.TaxRate) || s.LogFileName.empty() || (flag != "True" && flag != "False")) return std::nullopt;
+    if (!readTaxRate(f[0].text) || s.LogFileName.empty() || (flag != "True" && flag != "False")) return std::nullopt;
     s.StatusBarFlag = std::string(flag);
     return s;
 }

@@ -6,26 +6,17 @@
 namespace pennant {
 namespace {
 
-// Bytes of the UTF-8 character that starts with `lead`.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 // The windows accept only characters a slip can hold; should another reach
-// this far, it is written as '?' rather than lost with the whole slip.
+// this far, it is written as '?' rather than lost with the whole slip. A
+// broken sequence stands for one byte, so the text after it stays.
 std::string toCp1252Lossy(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t len = std::min(sequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
-        std::string_view ch = utf8.substr(i, len);
-        std::optional<std::string> b = utf8ToCp1252(ch);
+        std::size_t len = utf8SequenceLength(utf8, i);
+        std::optional<std::string> b = utf8ToCp1252(utf8.substr(i, len));
         out += b ? *b : "?";
-        // A broken sequence stands for one byte, so the text after it stays.
-        i += b || isValidUtf8(ch) ? len : 1;
+        i += len;
     }
     return out;
 }

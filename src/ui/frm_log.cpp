@@ -20,20 +20,13 @@
 #include "app/log_setup.h"
 #include "app/print_commands.h"
 #include "print/log_report.h"
+#include "ui/guard.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"
+#include "ui/twips.h"
 
 namespace pennant {
 namespace {
-
-// Positions and sizes are laid out in twips, 15 to the pixel at 96 dots
-// per inch.
-int px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twips(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
 
 constexpr int kColumnWidths[kLogColumns] = {750, 750, 800, 700, 800, 2450, 900, 900, 1100};
 constexpr int kLineTwips = 200;  // one selection line of the RESULTS cell
@@ -52,7 +45,7 @@ QString prompt(const char* action, const char* verb) {
 // condensed, so a date and "Lucky 63" fit their narrow columns.
 QFont gridFont(QFont font) {
     font.setStretch(QFont::Condensed);
-    int line = px(kLineTwips) - 1;
+    int line = toPixels(kLineTwips) - 1;
     for (int size = 13; size > 6; --size) {
         font.setPixelSize(size);
         if (QFontMetrics(font).height() <= line) break;
@@ -183,10 +176,10 @@ FrmLog::FrmLog(FrmMain& model, std::function<void()> refreshMain, QWidget* paren
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    label("Label1", "Opening Balance", twips(720, 4080, 1695, 375));
-    label3_ = balanceLabel(this, "Label3", twips(2520, 4080, 1455, 375));
-    label("Label2", "Closing Balance", twips(4920, 4080, 1695, 375));
-    label4_ = balanceLabel(this, "Label4", twips(6720, 4080, 1575, 375));
+    label("Label1", "Opening Balance", twipsRect(720, 4080, 1695, 375));
+    label3_ = balanceLabel(this, "Label3", twipsRect(2520, 4080, 1455, 375));
+    label("Label2", "Closing Balance", twipsRect(4920, 4080, 1695, 375));
+    label4_ = balanceLabel(this, "Label4", twipsRect(6720, 4080, 1575, 375));
     buildButtons();
 
     drawgrid();
@@ -198,7 +191,7 @@ void FrmLog::buildGrid() {
     gridModel_ = new LogTableModel(this);
     grid1_ = new LogGridView(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setGeometry(twips(0, 120, 9480, 3855));
+    grid1_->setGeometry(twipsRect(0, 120, 9480, 3855));
     grid1_->setFont(gridFont(font()));
     grid1_->setModel(gridModel_);
     grid1_->setItemDelegate(new LogCellDelegate(grid1_));
@@ -211,7 +204,7 @@ void FrmLog::buildGrid() {
     grid1_->setContextMenuPolicy(Qt::PreventContextMenu);
     grid1_->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     grid1_->chosen = [this](int row) { chosenRow_ = row; };
-    grid1_->popUp = [this](const QPoint& at) { mnuRC_->exec(at); };
+    grid1_->popUp = [this](const QPoint& at) { guarded(model_.platform, [&] { mnuRC_->exec(at); }); };
 
     QHeaderView* rows = grid1_->verticalHeader();
     rows->hide();
@@ -224,7 +217,7 @@ void FrmLog::buildGrid() {
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setMinimumSectionSize(1);
     headings->setFixedHeight(2 * QFontMetrics(grid1_->font()).height() + 6);
-    for (int c = 0; c < kLogColumns; ++c) grid1_->setColumnWidth(c, px(kColumnWidths[c]));
+    for (int c = 0; c < kLogColumns; ++c) grid1_->setColumnWidth(c, toPixels(kColumnWidths[c]));
 
     mnuRC_ = new QMenu(QStringLiteral("RC"), this);
     mnuRC_->setObjectName(QStringLiteral("mnuRC"));
@@ -241,11 +234,11 @@ void FrmLog::buildButtons() {
         int number;
         const char* caption;
         QRect where;
-    } places[] = {{1, "&Delete Line", twips(120, 4560, 1815, 615)},
-                  {2, "&Edit Line", twips(2160, 4560, 1815, 615)},
-                  {3, "&Print Log", twips(4200, 4560, 1815, 615)},
-                  {4, "&Close", twips(6240, 4560, 3015, 615)},
-                  {5, "", twips(2520, 4560, 3615, 855)}};
+    } places[] = {{1, "&Delete Line", twipsRect(120, 4560, 1815, 615)},
+                  {2, "&Edit Line", twipsRect(2160, 4560, 1815, 615)},
+                  {3, "&Print Log", twipsRect(4200, 4560, 1815, 615)},
+                  {4, "&Close", twipsRect(6240, 4560, 3015, 615)},
+                  {5, "", twipsRect(2520, 4560, 3615, 855)}};
     for (const ButtonPlace& s : places) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
         b->setObjectName(QStringLiteral("Command%1").arg(s.number));
@@ -297,11 +290,11 @@ void FrmLog::setRowHeights() {
     heights.reserve(rows.size());
     for (const LogGridRow& row : rows) {
         // A height outside one to six lines would hide the row or fill the grid.
-        int h = px(std::clamp(row.height, kLineTwips, 6 * kLineTwips));
+        int h = toPixels(std::clamp(row.height, kLineTwips, 6 * kLineTwips));
         heights.push_back(h);
         ++seen[h];
     }
-    int common = px(kLineTwips);
+    int common = toPixels(kLineTwips);
     int most = 0;
     for (auto [h, n] : seen)
         if (n > most) most = n, common = h;
@@ -310,7 +303,7 @@ void FrmLog::setRowHeights() {
     for (int r = 0; r < static_cast<int>(heights.size()); ++r)
         if (heights[static_cast<std::size_t>(r)] != common)
             header->resizeSection(r, heights[static_cast<std::size_t>(r)]);
-    header->resizeSection(static_cast<int>(heights.size()), px(kLineTwips));  // the empty row
+    header->resizeSection(static_cast<int>(heights.size()), toPixels(kLineTwips));  // the empty row
 }
 
 void FrmLog::fillFailed() {
@@ -339,28 +332,32 @@ void FrmLog::endPickMode() {
 }
 
 void FrmLog::Command1_Click() {
-    startPickMode("delete");
+    guarded(model_.platform, [this] { startPickMode("delete"); });
 }
 void FrmLog::Command2_Click() {
-    startPickMode("edit");
+    guarded(model_.platform, [this] { startPickMode("edit"); });
 }
 
 void FrmLog::Command3_Click() {
-    printCurrentLog(model_.project, model_.platform);
+    guarded(model_.platform, [this] { printCurrentLog(model_.project, model_.platform); });
 }
 
 void FrmLog::Command5_Click() {
-    pick();
+    guarded(model_.platform, [this] { pick(); });
 }
 
 void FrmLog::mnuDelete_Click() {
-    pickMode_ = "delete";
-    pick();
+    guarded(model_.platform, [this] {
+        pickMode_ = "delete";
+        pick();
+    });
 }
 
 void FrmLog::mnuEdit_Click() {
-    pickMode_ = "edit";
-    pick();
+    guarded(model_.platform, [this] {
+        pickMode_ = "edit";
+        pick();
+    });
 }
 
 void FrmLog::pick() {
@@ -411,11 +408,6 @@ void FrmLog::centreOnScreen() {
 void FrmLog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     grid1_->resize(width(), grid1_->height());
-}
-
-void FrmLog::done(int result) {
-    model_.project.GridText.clear();
-    QDialog::done(result);
 }
 
 }  // namespace pennant

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frm_main.h"
+#include "ui/twips.h"
 
 class QAction;
 class QLabel;
@@ -25,9 +26,9 @@ class LogViewerState;
 class FrmLog : public QDialog {
     Q_OBJECT
 public:
-    // Client area 9480 x 5430 twips at 15 twips to the pixel.
-    static constexpr int kWidth = 632;
-    static constexpr int kHeight = 362;
+    // Client area 9480 x 5430 twips.
+    static constexpr int kWidth = toPixels(9480);
+    static constexpr int kHeight = toPixels(5430);
 
     // Fills the grid from the current log. refreshMain() is called after
     // anything that changed the main window's model.
@@ -47,7 +48,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void done(int result) override;
 
 private:
     void buildButtons();

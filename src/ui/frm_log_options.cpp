@@ -6,15 +6,12 @@
 #include <QScreen>
 
 #include "ui/cp1252_validator.h"
+#include "ui/guard.h"
 #include "ui/pennant_icon.h"
+#include "ui/twips.h"
 
 namespace pennant {
 namespace {
-
-// Positions are laid out in twips, 15 to the pixel at 96 dots per inch.
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 template <class W>
 W* place(W* w, const char* name, const QRect& where) {
@@ -38,20 +35,22 @@ FrmLogOptions::FrmLogOptions(FrmMain& model, std::function<void()> refreshMain, 
     setWindowIcon(pennantIcon());
     setFixedSize(kWidth, kHeight);
 
-    auto* label1 = place(new QLabel(QStringLiteral("Current Log"), this), "Label1", twips(120, 360, 1095, 375));
-    text1_ = place(new QLineEdit(this), "Text1", twips(1320, 360, 3495, 375));
+    auto* label1 = place(new QLabel(QStringLiteral("Current Log"), this), "Label1", twipsRect(120, 360, 1095, 375));
+    text1_ = place(new QLineEdit(this), "Text1", twipsRect(1320, 360, 3495, 375));
     text1_->setEnabled(false);
     auto* command1 =
-        place(new QPushButton(QStringLiteral("Cl&ear Current Log"), this), "Command1", twips(360, 960, 1935, 975));
+        place(new QPushButton(QStringLiteral("Cl&ear Current Log"), this), "Command1", twipsRect(360, 960, 1935, 975));
     auto* command2 = place(new QPushButton(QStringLiteral("&Open Existing/\nCreate New Log"), this), "Command2",
-                           twips(2760, 960, 1935, 975));
-    auto* label2 = place(new QLabel(QStringLiteral("Opening Balance"), this), "Label2", twips(720, 2520, 1575, 375));
-    text2_ = place(new QLineEdit(this), "Text2", twips(2520, 2520, 1575, 375));
+                           twipsRect(2760, 960, 1935, 975));
+    auto* label2 =
+        place(new QLabel(QStringLiteral("Opening Balance"), this), "Label2", twipsRect(720, 2520, 1575, 375));
+    text2_ = place(new QLineEdit(this), "Text2", twipsRect(2520, 2520, 1575, 375));
     // The balance goes into every logged bet, whose file holds only
     // Windows-1252 characters.
     text2_->setValidator(new Cp1252Validator(text2_));
-    auto* command4 = place(new QPushButton(QStringLiteral("O&K"), this), "Command4", twips(960, 3120, 1335, 495));
-    auto* command5 = place(new QPushButton(QStringLiteral("&Cancel"), this), "Command5", twips(2640, 3120, 1335, 495));
+    auto* command4 = place(new QPushButton(QStringLiteral("O&K"), this), "Command4", twipsRect(960, 3120, 1335, 495));
+    auto* command5 =
+        place(new QPushButton(QStringLiteral("&Cancel"), this), "Command5", twipsRect(2640, 3120, 1335, 495));
     command4->setDefault(true);
     for (QLabel* l : {label1, label2}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label2->setBuddy(text2_);
@@ -91,24 +90,35 @@ void FrmLogOptions::showTexts() {
     text2_->setText(qt(texts_.Text2));
 }
 
+// Each command shows what it changed in the window and the status bar,
+// also when it failed part of the way.
 void FrmLogOptions::Command1_Click() {
-    clearCurrentLog(model_);
-    refreshMain_();
+    guarded(model_.platform, [this] { clearCurrentLog(model_); });
+    guarded(model_.platform, refreshMain_);
 }
 
 void FrmLogOptions::Command2_Click() {
-    texts_.Text2 = text2_->text().toStdString();
-    openExistingLog(model_, CommonDialog1, texts_);
-    showTexts();
-    refreshMain_();
+    guarded(model_.platform, [this] {
+        texts_.Text2 = text2_->text().toStdString();
+        openExistingLog(model_, CommonDialog1, texts_);
+    });
+    guarded(model_.platform, [this] {
+        showTexts();
+        refreshMain_();
+    });
 }
 
 void FrmLogOptions::Command4_Click() {
-    texts_.Text2 = text2_->text().toStdString();
-    bool hide = confirmLogOptions(model_, texts_);
-    showTexts();
-    refreshMain_();
-    if (hide) accept();
+    bool hide = false;
+    guarded(model_.platform, [&] {
+        texts_.Text2 = text2_->text().toStdString();
+        hide = confirmLogOptions(model_, texts_);
+    });
+    guarded(model_.platform, [&] {
+        showTexts();
+        refreshMain_();
+        if (hide) accept();
+    });
 }
 
 }  // namespace pennant

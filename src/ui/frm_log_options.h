@@ -8,6 +8,7 @@
 #include "app/frm_main.h"
 #include "app/log_setup.h"
 #include "app/platform.h"
+#include "ui/twips.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,9 +18,9 @@ namespace pennant {
 class FrmLogOptions : public QDialog {
     Q_OBJECT
 public:
-    // Client area 4965 x 3810 twips at 15 twips to the pixel.
-    static constexpr int kWidth = 331;
-    static constexpr int kHeight = 254;
+    // Client area 4965 x 3810 twips.
+    static constexpr int kWidth = toPixels(4965);
+    static constexpr int kHeight = toPixels(3810);
 
     // Runs the load steps. refreshMain() is called after each command that
     // changed the main window's model (the status bar).

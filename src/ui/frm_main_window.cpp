@@ -17,7 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <exception>
+#include <utility>
 
 #include "app/main_commands.h"
 #include "app/log_add.h"
@@ -28,6 +28,7 @@
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"
 #include "ui/frm_log_options.h"
+#include "ui/guard.h"
 #include "ui/pennant_icon.h"
 #include "ui/pick_box.h"
 #include "ui/status_panel.h"
@@ -271,7 +272,6 @@ QWidget* FrmMainWindow::buildSelections() {
     for (int r = 0; r < kRows; ++r) {
         auto* rowFrame = new QFrame(box);
         rowFrame->setObjectName(name("Frame", 5 + r));
-        rowFrames_[r] = rowFrame;
         auto* line = new QHBoxLayout(rowFrame);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(5);
@@ -290,7 +290,7 @@ QWidget* FrmMainWindow::buildSelections() {
         line->addWidget(text);
         // A name changes nothing else.
         connect(text, &QLineEdit::textEdited, this,
-                [this, r](const QString& t) { model_->row[r].name = t.toStdString(); });
+                [this, r](const QString& t) { guard([&] { model_->row[r].name = t.toStdString(); }); });
 
         odds_[r] = comboBox(QStringLiteral("Combo1_%1").arg(r), kOddsWidth);
         for (const char* o : kOddsList) odds_[r]->addItem(QString::fromLatin1(o));
@@ -326,7 +326,8 @@ void FrmMainWindow::connectOdds(int index) {
     auto* box = static_cast<PickBox*>(odds_[index]);
     // Typed odds wait for Enter, for the focus to leave the box, or for any
     // other recalculation; a pick prices at once.
-    connect(box, &PickBox::typed, this, [this, index](const QString& t) { model_->typeOdds(index, t.toStdString()); });
+    connect(box, &PickBox::typed, this,
+            [this, index](const QString& t) { guard([&] { model_->typeOdds(index, t.toStdString()); }); });
     connect(box, &PickBox::left, this, [this, index] {
         if (model_->row[index].oddsTyped) run([&] { model_->leaveOdds(index); });
     });
@@ -476,10 +477,12 @@ QWidget* FrmMainWindow::buildButtons() {
         s->setAutoRepeat(false);
         s->setEnabled(false);
         connect(s, &QShortcut::activated, target, [this, target, focusedFirst] {
-            QPushButton* pressed = target;
-            auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            if (focusedFirst && focused && focused->isVisible()) pressed = focused;
-            if (pressed->isVisible() && pressed->isEnabled()) pressed->click();
+            guard([&] {
+                QPushButton* pressed = target;
+                auto* focused = qobject_cast<QPushButton*>(focusWidget());
+                if (focusedFirst && focused && focused->isVisible()) pressed = focused;
+                if (pressed->isVisible() && pressed->isEnabled()) pressed->click();
+            });
         });
         shortcuts_.push_back({s, target});
     };
@@ -575,13 +578,14 @@ void FrmMainWindow::applyWindowHeight() {
 
 template <class F>
 void FrmMainWindow::run(F&& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        // A failure the core did not handle must not take the program down.
-        platform_.messageBox({e.what(), "Pennant95", Icon::Stop, Buttons::Ok});
-    }
-    refresh();
+    guarded(platform_, std::forward<F>(command));
+    // Whatever the command changed before a failure is shown all the same.
+    guard([this] { refresh(); });
+}
+
+template <class F>
+void FrmMainWindow::guard(F&& handler) {
+    guarded(platform_, std::forward<F>(handler));
 }
 
 // ---- start-up and shutdown ----
@@ -606,7 +610,7 @@ void FrmMainWindow::centreOnScreen() {
 }
 
 void FrmMainWindow::closeEvent(QCloseEvent* event) {
-    shutdownOnce();
+    guard([this] { shutdownOnce(); });
     event->accept();
     QCoreApplication::quit();
 }
@@ -618,7 +622,7 @@ void FrmMainWindow::shutdownOnce() {
 }
 
 void FrmMainWindow::onExit() {
-    close();
+    guard([this] { close(); });
 }
 
 // ---- commands ----
@@ -649,8 +653,10 @@ void FrmMainWindow::onPrint() {
 }
 
 void FrmMainWindow::onAbout() {
-    FrmAbout about(this);
-    about.exec();
+    guard([this] {
+        FrmAbout about(this);
+        about.exec();
+    });
 }
 
 void FrmMainWindow::onAddToLog() {
@@ -662,19 +668,21 @@ void FrmMainWindow::onUpdateLog() {
 }
 
 void FrmMainWindow::onViewLog() {
-    FrmLog viewer(
-        *model_, [this] { refresh(); }, this);
-    viewer.exec();
-    refresh();
+    run([this] {
+        FrmLog viewer(
+            *model_, [this] { refresh(); }, this);
+        viewer.exec();
+    });
 }
 
 // frmLogOptions is only hidden between showings, so it keeps what it shows.
 void FrmMainWindow::onSetupLog() {
-    if (!logOptions_)
-        logOptions_ = new FrmLogOptions(
-            *model_, [this] { refresh(); }, this);
-    logOptions_->exec();
-    refresh();
+    run([this] {
+        if (!logOptions_)
+            logOptions_ = new FrmLogOptions(
+                *model_, [this] { refresh(); }, this);
+        logOptions_->exec();
+    });
 }
 
 }  // namespace pennant

@@ -14,6 +14,7 @@
 #include "app/frm_main.h"
 #include "app/project.h"
 #include "app/platform.h"
+#include "ui/twips.h"
 
 class QAction;
 class QComboBox;
@@ -34,10 +35,9 @@ namespace pennant {
 class FrmMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Window heights in pixels at 96 dots per inch (15 twips each): 6960
-    // twips with the status bar, 6570 without.
-    static constexpr int kHeightWithStatusBar = 464;
-    static constexpr int kHeightWithoutStatusBar = 438;
+    // Window heights: 6960 twips with the status bar, 6570 without.
+    static constexpr int kHeightWithStatusBar = toPixels(6960);
+    static constexpr int kHeightWithoutStatusBar = toPixels(6570);
     static constexpr int kWidth = 720;
 
     // Builds the window. Nothing is read or shown until Form_Load().
@@ -71,9 +71,12 @@ private:
     QComboBox* comboBox(const QString& name, int width);
     void connectOdds(int index);
 
-    // Runs a core command and shows what it left in the model.
+    // Runs a core command under the guard and shows what it left in the model.
     template <class F>
     void run(F&& command);
+    // Runs a handler under the guard (ui/guard.h).
+    template <class F>
+    void guard(F&& handler);
     void applyWindowHeight();
     void centreOnScreen();
     void shutdownOnce();
@@ -104,7 +107,6 @@ private:
     std::array<QComboBox*, kRows> odds_{};
     std::array<QLineEdit*, kRows> names_{};
     std::array<QRadioButton*, 24> option_{};  // Option1 .. Option23 by number
-    std::array<QWidget*, kRows> rowFrames_{};
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, 70> labels_{};  // Label1 .. Label69 by number
     QPushButton* command1_ = nullptr;

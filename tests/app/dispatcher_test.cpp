@@ -27,6 +27,13 @@ TEST_F(Recalc, UnreadableOddsInAWinRowRaiseTheInputErrorAndKeepThePreviousResult
     EXPECT_EQ(L(38), "4.00");  // the next change prices the reset odds
 }
 
+// The box's lines (checked above) as a terminal takes them.
+TEST(InputErrorText, JoinsTheSameLinesByTheBreakAsked) {
+    EXPECT_EQ(inputErrorText("\n"),
+              "You can type in the odds directly.\nHowever you MUST use the syntax\n"
+              "__/__ ie 12/1 should be entered as 12/1\nlikewise 7/1 should be entered as 7/1");
+}
+
 TEST_F(Recalc, ALoseRowsOddsAreNeverRead) {
     enter("Double", {W("2/1"), X("abc")});
     EXPECT_TRUE(platform.messages.empty());

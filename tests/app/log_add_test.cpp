@@ -21,7 +21,6 @@ TEST_F(LogAddTest, WonSingleIsStoredExactly) {
     EXPECT_EQ(m.StatusBar1[0], "DATA LOGGED: YES");
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  1");
     EXPECT_EQ(project.LogRec.toBytes(), logFixture("single_won.bsl"));
-    EXPECT_EQ(project.LogRecordNumber, 1);
 }
 
 TEST_F(LogAddTest, Lucky15StoresAllSixResultsAndOdds) {
@@ -63,7 +62,6 @@ TEST_F(LogAddTest, AddingThreeTimesAppendsThreeRecords) {
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  5");
     EXPECT_EQ(countRecords(log()), 5);
     EXPECT_EQ(readRecordBytes(log(), 5), logFixture("single_won.bsl"));
-    EXPECT_EQ(project.LogRecordNumber, 5);
     EXPECT_EQ(project.LogRecordCount, 4);
 }
 

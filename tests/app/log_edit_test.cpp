@@ -35,9 +35,7 @@ TEST_F(LogEditTest, FillReadsTheLogAsTheViewerLeavesIt) {
     EXPECT_EQ(viewer.file(), log());
     EXPECT_EQ(viewer.recordBytes(3), records[2]);
     EXPECT_EQ(project.LogRecordCount, 5);
-    EXPECT_EQ(project.LogRecordNumber, 5);
     EXPECT_EQ(project.LogRec.toBytes(), records[4]);
-    EXPECT_EQ(project.GridText, viewer.grid().GridText);
     EXPECT_EQ(viewer.grid().rows[1].cells[5], "Bet 2 LOST @EVENS");
 
     project.LogFileName = "new.bsl";

@@ -63,7 +63,6 @@ TEST_F(LogSetupTest, OpenlogCountsTheLogAndShowsIt) {
         openlog(m);
         EXPECT_EQ(project.LogRecordCount, c.count);
         EXPECT_EQ(project.BetsLoggedCount, c.count);
-        EXPECT_EQ(project.LogRecordNumber, c.count + 1);
         EXPECT_EQ(m.StatusBar1[1], "LOGNAME: DEFAULT.BSL");
         EXPECT_EQ(m.StatusBar1[2], c.panel);
     }

@@ -24,6 +24,18 @@ TEST(ReadWhole, AcceptsPlainDecimalNumbersOnly) {
     for (const auto& c : cases) EXPECT_EQ(readWhole(c.text), c.value) << '"' << c.text << '"';
 }
 
+// The settings reader, the tax-rate command and the command line all take
+// a rate by this one rule.
+TEST(ReadTaxRate, ANumberAsAWholeBelowOneHundred) {
+    const WholeCase cases[] = {
+        {"9", 9},       {" 17.5 ", 17.5}, {"99.9", 99.9}, {"0", 0},    {"-5", -5}, {"100", {}},   {"1e2", {}},
+        {"100.01", {}}, {"250", {}},      {"", {}},       {"abc", {}}, {"9%", {}}, {"1e999", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readTaxRate(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(taxRateInRange(99.99));
+    EXPECT_FALSE(taxRateInRange(100));
+}
+
 TEST(ReadLeading, TakesTheLongestNumberAtTheStart) {
     const std::pair<const char*, double> cases[] = {
         {"5/2", 5},   {" 1 2 ", 12}, {"2x", 2},     {"a/5", 0},     {"", 0},        {"-2.5abc", -2.5},

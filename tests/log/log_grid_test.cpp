@@ -23,9 +23,6 @@ TEST(LogGrid, BalanceRunsFromTheOpeningBalance) {
               (Cells{"11/12/2026", "Single", "WIN", "1.00", "2.00", "Red Rum LOST @EVENS", "", "-2.00", "98.00"}));
     EXPECT_EQ(grid.rows[1].cells,
               (Cells{"11/12/2026", "Single", "WIN", "1.00", "1.00", "Arkle WON @11/1", "11.50", "", "109.50"}));
-    EXPECT_EQ(grid.GridText,
-              "11/12/2026\tSingle\tWIN\t1.00\t2.00\tRed Rum LOST @EVENS\t\t-2.00\t98.00\r"
-              "11/12/2026\tSingle\tWIN\t1.00\t1.00\tArkle WON @11/1\t11.50\t\t109.50\r");
     EXPECT_EQ(grid.opening, "100");
     EXPECT_FALSE(grid.openingNegative);
     EXPECT_EQ(grid.closing, "109.50");
@@ -92,7 +89,6 @@ TEST(LogGrid, OpeningBalanceIsShownAsHeld) {
 TEST(LogGrid, EmptyLogHasNoClosingBalance) {
     LogGrid grid = buildLogGrid({}, Dyn(-50.0));
     EXPECT_TRUE(grid.rows.empty());
-    EXPECT_EQ(grid.GridText, "");
     EXPECT_EQ(grid.opening, "-50");
     EXPECT_TRUE(grid.openingNegative);
     EXPECT_EQ(grid.closing, "");
@@ -132,7 +128,8 @@ TEST(LogGrid, UnknownRowHeightGivesEmptyResultsAndNoCellMoves) {
     }
     LogRecord blank = sampleRecord("x", "0", "2.00");
     blank.setRowHeight("");
-    EXPECT_EQ(buildLogGrid({blank}, Dyn(0.0)).GridText, "11/12/2026\tSingle\tWIN\t1.00\t2.00\t\t\t-2.00\t-2.00\r");
+    EXPECT_EQ(buildLogGrid({blank}, Dyn(0.0)).rows.at(0).cells,
+              (Cells{"11/12/2026", "Single", "WIN", "1.00", "2.00", "", "", "-2.00", "-2.00"}));
 }
 
 TEST(LogGrid, AmountBeyondRangeStopsTheFilling) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "log/log_grid.h"
 #include "support/fake_platform.h"
 
 namespace pennant {
@@ -140,15 +143,26 @@ TEST(LogReport, YankeePrintsFourSelectionLines) {
               (Lines{blanks(33) + "Sel 2 WON@EVENS", blanks(33) + "Arkle LOST@100/30", blanks(33) + "Sel 4 NON RAN@EVENS"}));
 }
 
-TEST(LogReport, RowHeightGivesTheSelectionCount) {
+// The viewer and the printed log read RowHeight by one rule. A value that
+// is none of 200 .. 1200 counts no selection: the viewer leaves RESULTS
+// empty, while the printed entry still has selection 1 on its first line.
+TEST(LogReport, RowHeightGivesTheSelectionCountInViewerAndReport) {
     struct Case {
         const char* rowHeight;
-        std::size_t further;
-    } cases[] = {{"200", 0}, {"400", 1}, {"600", 2}, {"1000", 4}, {"1200", 5},
-                 {"", 0},    {"300", 0}, {"1400", 0}, {"abc", 0}, {" 400", 1}};
+        int selections;
+    } cases[] = {{"200", 1}, {"400", 2}, {"600", 3},  {"1000", 5}, {"1200", 6},
+                 {"", 0},    {"300", 0}, {"1400", 0}, {"abc", 0},  {" 400", 2}};
     for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.rowHeight) + '"');
         LogRecord r = record("Heinz", "1.00", "0", {}, c.rowHeight);
-        EXPECT_EQ(report({r}).size(), kMoneyLine + 1 + c.further + 2) << '"' << c.rowHeight << '"';
+        EXPECT_EQ(selectionCount(r), c.selections);
+        std::string results = buildLogGrid({r}, 0.0).rows.at(0).cells[5];
+        EXPECT_EQ(results.empty() ? 0 : std::count(results.begin(), results.end(), '\n') + 1, c.selections);
+
+        Lines lines = report({r});
+        std::size_t further = c.selections > 1 ? static_cast<std::size_t>(c.selections - 1) : 0;
+        EXPECT_EQ(lines.size(), kMoneyLine + 1 + further + 2);
+        EXPECT_EQ(lines.at(kMoneyLine).substr(33, 16), "Sel 1 LOST@EVENS");
     }
 }
 
@@ -196,7 +210,6 @@ TEST_F(PrintLog, PrintsTheReportAndLeavesTheLastRecordInLogRec) {
     EXPECT_EQ(sent[2], "Logname: bets.bsl");
     EXPECT_EQ(sent.back(), "Closing Balance  102 ");
     EXPECT_EQ(project.LogRecordCount, 2);
-    EXPECT_EQ(project.LogRecordNumber, 2);
     LogRecord shortened = records[1];
     for (int k = 1; k <= 6; ++k) shortened.SelName[k - 1] = fit("Sel " + std::to_string(k), LogRecord::kSelName);
     EXPECT_EQ(project.LogRec, shortened);

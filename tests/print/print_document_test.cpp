@@ -53,9 +53,17 @@ TEST(PrintColumns, LaterItemsFollowOnTheLineMovedTo) {
 }
 
 TEST(PrintColumns, CountsCharactersNotBytes) {
-    PrintDocument doc;
-    doc.text("Café").at(6, "X").endLine();
-    EXPECT_EQ(renderText(doc), Lines{"Café X"});
+    // A byte that starts no UTF-8 sequence takes a column of its own.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Café", "Café X"},
+        {"Caf\xA9", "Caf\xA9 X"},
+        {"Ca\xE2\x82", "Ca\xE2\x82 X"},
+    };
+    for (const auto& [text, line] : cases) {
+        PrintDocument doc;
+        doc.text(text).at(6, "X").endLine();
+        EXPECT_EQ(renderText(doc), Lines{line}) << text;
+    }
 }
 
 TEST(PrintDocumentBuilder, LinesAndEmptyLines) {

@@ -310,7 +310,6 @@ TEST_F(LogViewerTest, EditTakesTheBetIntoTheMainWindow) {
     EXPECT_TRUE(find<QPushButton>(&w, "Command3")->isVisibleTo(&w));
     EXPECT_FALSE(find<QPushButton>(&w, "Command2")->isVisibleTo(&w));
     EXPECT_EQ(find<QComboBox>(&w, "Combo7")->currentText(), "Double");
-    EXPECT_TRUE(w.project().GridText.empty());
 }
 
 TEST_F(LogViewerTest, PrintLogPrintsTheCurrentLog) {
