@@ -67,8 +67,10 @@ void FrmMain::clickOption(int number) {
         int r = (number - 1) / 3;
         int which = (number - 1) % 3;
         row[r].result = which == 0 ? Result::Win : which == 1 ? Result::Lose : Result::NR;
-    } else if (number >= 19 && number <= 21) {
-        terms = number == 19 ? Terms::ToWin : number == 20 ? Terms::Place4 : Terms::Place5;
+    } else if (number >= 19 && number <= 23) {
+        terms = static_cast<Terms>(number - 19);
+    } else if (number >= 24 && number <= 29) {
+        row[number - 24].result = Result::Placed;
     }
     Option_Click(number);
 }
@@ -88,7 +90,8 @@ void FrmMain::Combo7_Change() {
     if (const BetType* type = findBetType(Combo7)) {
         for (int r = 2; r <= kRows; ++r) r <= type->rows ? rd(r) : cl(r);
         for (int i = 0; i < 6; ++i) Label[17 + i] = type->composition[i];
-        Label[52] = type->bets;
+        typeBets = std::stoi(type->bets);
+        showBets();
     }
     stake();
     for (auto& r : row) r.result = Result::Lose;
@@ -123,19 +126,62 @@ bool FrmMain::priceAfresh() {
 }
 
 BetInputs FrmMain::inputs() const {
-    BetInputs in{Combo7, Combo8, terms, Check1, {}, {}, {}};
+    BetInputs in{Combo7, Combo8, terms, Check1, {}, {}, {}, {}, {}};
     for (int r = 0; r < kRows; ++r) {
         in.names[r] = row[r].name;
         in.odds[r] = row[r].odds;
         in.results[r] = row[r].result;
+        in.deductions[r] = row[r].deduction;
+        in.deadHeats[r] = row[r].deadHeat;
     }
     return in;
 }
 
 void FrmMain::Option_Click(int number) {
-    if (number == 19) Label[8] = "Win";
+    if (number == 19 || number == 22 || number == 23) Label[8] = "Win";
     if (number == 20 || number == 21) Label[8] = "Place";
+    // Entering or leaving each-way terms doubles or halves the bets staked.
+    if (number >= 19 && number <= 23 && isEachWay(terms) != eachWayBets_) {
+        eachWayBets_ = isEachWay(terms);
+        if (!eachWayBets_)
+            for (auto& r : row)
+                if (r.result == Result::Placed) r.result = Result::Lose;
+        showBets();
+        stake();
+    }
     Main();
+}
+
+void FrmMain::showBets() { Label[52] = std::to_string(isEachWay(terms) ? 2 * typeBets : typeBets); }
+
+std::string FrmMain::deadHeatText(const std::optional<DeadHeat>& deadHeat) {
+    return deadHeat ? std::to_string(deadHeat->m) + "/" + std::to_string(deadHeat->n) : std::string();
+}
+
+bool FrmMain::setDeduction(int index, const std::string& text) {
+    std::optional<int> pence = readDeduction(text);
+    if (!pence) {
+        platform.messageBox({"A Rule 4 deduction is 5, 10, 15 and so on up to 90 pence in the pound.\r\n"
+                             "Leave the box empty for none.",
+                             "Rule 4", Icon::Exclamation, Buttons::Ok});
+        return false;
+    }
+    row[index].deduction = *pence;
+    Main();
+    return true;
+}
+
+bool FrmMain::setDeadHeat(int index, const std::string& text) {
+    std::optional<DeadHeat> deadHeat;
+    if (!readDeadHeat(text, deadHeat)) {
+        platform.messageBox({"A dead heat is written m/n in single figures, m less than n, such as 1/2 or 2/3.\r\n"
+                             "Leave the box empty for none.",
+                             "Dead Heat", Icon::Exclamation, Buttons::Ok});
+        return false;
+    }
+    row[index].deadHeat = deadHeat;
+    Main();
+    return true;
 }
 
 void FrmMain::Check1_Click() {
@@ -146,6 +192,7 @@ void FrmMain::Check1_Click() {
 
 void FrmMain::mnuNew_Click() {
     for (auto& r : row) r.name.clear();
+    for (auto& r : row) r.deduction = 0, r.deadHeat.reset();
     for (auto& r : row) r.odds = "EVENS";
     for (int r = 0; r < kRows; ++r) clickOption(optionFor(r, Result::Lose));
 }
@@ -176,21 +223,66 @@ void FrmMain::showLogPanels() {
 
 // ---- the engine ----
 
+namespace {
+
+bool wonOrRan(Result r) { return r == Result::Win || r == Result::NR; }
+bool notLost(Result r) { return r != Result::Lose; }
+
+}  // namespace
+
+template <class Counts, class Decides>
+Bet FrmMain::scanPart(Counts counts, double fraction, Decides decides) {
+    std::array<int, kRows> slotRow;
+    slotRow.fill(-1);
+    for (auto& slot : odds) slot = Dyn("EVENS");
+    winners = 0;
+    for (int r = 0; r < kRows; ++r) {
+        if (!counts(row[r].result)) continue;
+        slotRow[winners] = r;
+        odds[winners++] = Dyn(row[r].result == Result::NR ? std::string("NR") : row[r].odds);
+    }
+    for (int n = 1; n <= kRows; ++n) odds[n - 1] = oddsValue(odds[n - 1].text(), n);
+    placefraction = fraction;
+    for (int n = 0; n < kRows; ++n) {
+        double value = odds[n].number();
+        int r = slotRow[n];
+        plainFactors[n] = (project.ExactOdds ? value : round2(value)) * fraction;
+        // A non-runner's deduction and dead heat change nothing.
+        bool ran = r >= 0 && row[r].result != Result::NR;
+        odds[n] = ran ? legFactor(value, project.ExactOdds, fraction, row[r].deduction,
+                                  decides(row[r].result) ? row[r].deadHeat : std::nullopt)
+                      : plainFactors[n];
+    }
+    return currentBet(BetKind::Single);
+}
+
 void FrmMain::Main() {
     StatusBar1[0] = "DATA LOGGED: NO";
     for (auto& r : row) r.oddsTyped = false;  // every odds text now counts as confirmed
-    for (auto& slot : odds) slot = Dyn("EVENS");
-    winners = 0;
-    for (const SelectionRow& r : row) {
-        if (r.result == Result::Lose) continue;
-        odds[winners++] = Dyn(r.result == Result::NR ? std::string("NR") : r.odds);
-    }
     try {
-        for (int n = 1; n <= kRows; ++n) odds[n - 1] = oddsValue(odds[n - 1].text(), n);
-        placefraction = placeFraction(terms);
-        for (auto& slot : odds) slot = round2(slot.number());
-        for (auto& slot : odds) slot = slot.number() * placefraction;
+        if (isEachWay(terms)) {
+            Bet win = scanPart(wonOrRan, 1.0, [](Result r) { return r == Result::Win; });
+            Bet place = scanPart(notLost, placeFraction(terms), [](Result r) { return r == Result::Placed; });
+            place.luckyBonus = false;
+            resetwinnings();
+            Label[70].clear();
+            Label[71].clear();
+            if (const BetType* type = findBetType(Combo7)) {
+                win.kind = place.kind = type->kind;
+                Pricing winPart = price(win), placePart = price(place);
+                showPricing(combineParts(winPart, placePart));
+                if (winPart.pays || placePart.pays) {
+                    Label[70] = twoDecimals(shownTotal(winPart).toDouble());
+                    Label[71] = twoDecimals(shownTotal(placePart).toDouble());
+                }
+            }
+            return;
+        }
+        // Under place terms the first button means placed, and decides the dead heat.
+        scanPart(wonOrRan, placeFraction(terms), [](Result) { return true; });
         resetwinnings();
+        Label[70].clear();
+        Label[71].clear();
         // The bet type named exactly by Combo7 prices itself (wsingle ..
         // wlucky63); any other text prices nothing.
         if (const BetType* type = findBetType(Combo7)) priceAs(type->kind);

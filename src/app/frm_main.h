@@ -26,6 +26,8 @@ struct SelectionRow {
     // Odds typed and not yet confirmed: by Enter, by leaving the box, or by
     // any recalculation.
     bool oddsTyped = false;
+    int deduction = 0;                  // Combo3: Rule 4, pence in the pound (0: none)
+    std::optional<DeadHeat> deadHeat;   // Combo4
 };
 
 // The inputs of a bet as the window shows them: what makes one logged bet
@@ -36,6 +38,8 @@ struct BetInputs {
     bool taxOnStake = true;
     std::array<std::string, kRows> names, odds;
     std::array<Result, kRows> results{};
+    std::array<int, kRows> deductions{};
+    std::array<std::optional<DeadHeat>, kRows> deadHeats{};
     friend bool operator==(const BetInputs&, const BetInputs&) = default;
 };
 
@@ -50,7 +54,7 @@ public:
     Terms terms = Terms::ToWin;
     std::array<SelectionRow, kRows> row;
     // Captions by control number: Label[37] is Label37.
-    std::array<std::string, 70> Label;
+    std::array<std::string, 80> Label;
     std::array<std::string, 3> StatusBar1 = {"DATA LOGGED: NO", "LOGFILE:", "BETS LOGGED:"};
     bool statusBarShown = true;  // StatusBar1 visible, menustatus checked
     bool editState = false;      // UPDATE LOG and CANCEL shown, menus disabled
@@ -64,7 +68,10 @@ public:
     std::array<Dyn, kRows> odds;  // odds1 .. odds6: text, then factor
     double placefraction = 1;
     Money unitstake;
+    // The factors before Rule 4 and dead heats, for the Lucky bonus's test.
+    std::array<double, kRows> plainFactors{};
     int inputErrorsShown = 0;  // how often the input error was shown
+    int typeBets = 0;          // the bet type's own count; Label52 doubles it each way
 
     // The commands that log, print or save a bet first confirm typed odds
     // (false when that ends in the input error) ...
@@ -85,12 +92,23 @@ public:
     void typeOdds(int index, const std::string& text);  // typing runs nothing
     void pressKeyInOdds(int index, int keyCode);          // Combo1_KeyPress
     void leaveOdds(int index);                            // Combo1_LostFocus
-    void clickOption(int number);                         // Option1 .. Option21
+    void clickOption(int number);                         // Option1 .. Option29
     void setCheck1(bool ticked);                          // Check1_Click when it differs
 
     static int optionFor(int rowIndex, Result result) {
+        if (result == Result::Placed) return 24 + rowIndex;  // Option24 .. Option29
         return rowIndex * 3 + (result == Result::Win ? 1 : result == Result::Lose ? 2 : 3);
     }
+    static int optionFor(Terms terms) { return 19 + static_cast<int>(terms); }  // Option19 .. Option23
+
+    // A Rule 4 deduction or a dead heat chosen or confirmed in row `index`
+    // (Combo3, Combo4). Any text that is neither empty nor a valid value
+    // is explained and the row keeps what it had; false then.
+    bool setDeduction(int index, const std::string& text);
+    bool setDeadHeat(int index, const std::string& text);
+    // The texts the boxes show.
+    static std::string deductionText(int pence) { return pence ? std::to_string(pence) : std::string(); }
+    static std::string deadHeatText(const std::optional<DeadHeat>& deadHeat);
 
     // ---- handlers ----
     void Combo7_Change();
@@ -143,6 +161,17 @@ private:
     void priceAs(BetKind kind);
     // Writes a pricing into the result labels, then formatwinnings and wintax.
     void showPricing(const Pricing& pricing);
+
+    // Algorithms 1 to 4 for one part of the bet: the rows whose results
+    // `counts` takes become the counted selections, their odds factors at
+    // `fraction`, with each row's Rule 4 and, where `decides` takes the
+    // row's result, its dead heat. Leaves the engine state for the part.
+    template <class Counts, class Decides>
+    Bet scanPart(Counts counts, double fraction, Decides decides);
+    // The win part and the place part, priced and shown as one.
+    void priceEachWay(const BetType& type);
+    void showBets();
+    bool eachWayBets_ = false;  // whether Label52 counts both parts
 };
 
 // The message of the input error, its lines joined by `lineBreak` (the

@@ -15,7 +15,9 @@ constexpr int kBonusPercentLabel = 36, kBonusAmountLabel = 43;
 Bet FrmMain::currentBet(BetKind kind) const {
     std::array<double, kRows> factors{};
     for (int n = 0; n < kRows; ++n) factors[n] = odds[n].number();
-    return makeBet(kind, winners, factors, unitstake);
+    Bet bet = makeBet(kind, winners, factors, unitstake);
+    bet.bonusFactors = plainFactors;
+    return bet;
 }
 
 void FrmMain::showPricing(const Pricing& p) {

@@ -6,21 +6,10 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "log/log_file.h"
+#include "log/log_results.h"
 
 namespace pennant {
 namespace {
-
-const char* termsText(Terms terms) {
-    switch (terms) {
-        case Terms::ToWin:
-            return "WIN";
-        case Terms::Place4:
-            return "Place 1/4";
-        case Terms::Place5:
-            return "Place 1/5";
-    }
-    return "WIN";
-}
 
 std::chrono::year_month_day localToday() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -35,18 +24,6 @@ void addFailed(FrmMain& m, const std::string& text) {
 }
 
 }  // namespace
-
-std::string resultText(Result result, Terms terms) {
-    switch (result) {
-        case Result::Win:
-            return terms == Terms::ToWin ? "WON" : "PLACED";
-        case Result::Lose:
-            return "LOST";
-        case Result::NR:
-            return "NON RAN";
-    }
-    return "NON RAN";
-}
 
 std::string numericDate(std::chrono::year_month_day day) {
     char buf[16];
@@ -70,11 +47,11 @@ void fillLogRec(const FrmMain& m, LogRecord& rec) {
     }
     rec.setBetDate(betDate(m.platform));
     rec.setBetType(m.Combo7);
-    rec.setBetTerms(termsText(m.terms));
+    rec.setBetTerms(betTermsText(m.terms));
     rec.setStakePerBet(m.Combo8);
     rec.setTotalStake(m.Label[61]);
     for (int i = 0; i < kRows; ++i) {
-        rec.setSelResult(i, resultText(m.row[i].result, m.terms));
+        rec.setSelResult(i, resultField(m.row[i].result, m.terms, m.row[i].deduction, m.row[i].deadHeat));
         rec.setSelOdds(i, m.row[i].odds);
     }
     rec.setPayout(m.Label[49].empty() ? "0" : m.Label[49]);

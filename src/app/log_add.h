@@ -12,10 +12,6 @@
 
 namespace pennant {
 
-// The logged text of a row's result: "WON" (to win) or "PLACED" for the
-// Win option, "LOST", "NON RAN".
-std::string resultText(Result result, Terms terms);
-
 // Day/month/year in digits with slashes, e.g. "05/03/2026".
 std::string numericDate(std::chrono::year_month_day day);
 

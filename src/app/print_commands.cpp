@@ -19,7 +19,9 @@ CalcSheet calcSheet(const FrmMain& m) {
     // The rows of the chosen bet type; a text that names no bet type has none.
     const BetType* type = findBetType(m.Combo7);
     for (int k = 0; k < (type ? type->rows : 0); ++k)
-        s.selections.push_back({m.row[k].name, m.row[k].result, m.row[k].odds});
+        s.selections.push_back({m.row[k].name, m.row[k].result, m.row[k].odds, m.row[k].deduction, m.row[k].deadHeat});
+    s.winPart = m.Label[70];
+    s.placePart = m.Label[71];
     s.total = m.Label[45];
     s.winningsTax = m.Label[47];
     s.payout = m.Label[49];

@@ -11,12 +11,14 @@ bool loadSettings(Project& project) {
     project.LogFileName = s->LogFileName;
     project.OpeningBalance = s->OpeningBalance;
     project.StatusBarFlag = s->StatusBarFlag;
+    project.ExactOdds = s->ExactOdds;
     return true;
 }
 
 std::optional<std::string> saveSettings(const Project& project) {
     return saveSettingsFile(project.programDir,
-                            {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag});
+                            {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag,
+                             project.ExactOdds});
 }
 
 }  // namespace pennant

@@ -19,6 +19,7 @@ struct Project {
     std::string LogFileName = "DEFAULT.BSL";
     Dyn OpeningBalance = 0.0;
     std::string StatusBarFlag = "True";
+    bool ExactOdds = false;  // odds taken as they are, not rounded to two decimals
 
     int LogRecordCount = 0;
     int BetsLoggedCount = 0;

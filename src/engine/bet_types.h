@@ -8,8 +8,11 @@
 
 namespace pennant {
 
-enum class Result { Win, Lose, NR };
-enum class Terms { ToWin, Place4, Place5 };  // Option19, Option20, Option21
+enum class Result { Win, Lose, NR, Placed };  // Placed only under each-way terms
+// Option19, Option20, Option21, and the each-way terms Option22, Option23.
+enum class Terms { ToWin, Place4, Place5, EachWay4, EachWay5 };
+
+inline bool isEachWay(Terms terms) { return terms == Terms::EachWay4 || terms == Terms::EachWay5; }
 
 inline constexpr int kRows = 6;
 
@@ -32,8 +35,18 @@ const BetType* findBetType(const std::string& name);
 // The bet type whose name equals `name` but for letter case, or nullptr.
 const BetType* findBetTypeIgnoringCase(const std::string& name);
 
-// The odds are paid in full to win, at a quarter or a fifth when placed.
-inline double placeFraction(Terms terms) { return terms == Terms::ToWin ? 1 : terms == Terms::Place4 ? 0.25 : 0.2; }
+// The odds are paid in full to win, at a quarter or a fifth when placed
+// (for each-way terms: the fraction of the place part).
+inline double placeFraction(Terms terms) {
+    switch (terms) {
+        case Terms::ToWin: return 1;
+        case Terms::Place4:
+        case Terms::EachWay4: return 0.25;
+        case Terms::Place5:
+        case Terms::EachWay5: break;
+    }
+    return 0.2;
+}
 
 extern const std::array<const char*, 46> kOddsList;   // Combo1's list
 extern const std::array<const char*, 25> kStakeList;  // Combo8's list

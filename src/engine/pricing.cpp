@@ -45,6 +45,30 @@ Pricing combineParts(const Pricing& winPart, const Pricing& placePart) {
     return sum;
 }
 
+std::optional<int> readDeduction(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.size() > 2) return std::nullopt;
+    int pence = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pence = pence * 10 + (c - '0');
+    }
+    if (pence < 5 || pence > 90 || pence % 5 != 0) return std::nullopt;
+    return pence;
+}
+
+bool readDeadHeat(std::string_view text, std::optional<DeadHeat>& out) {
+    if (text.empty()) {
+        out.reset();
+        return true;
+    }
+    if (text.size() != 3 || text[1] != '/') return false;
+    int m = text[0] - '0', n = text[2] - '0';
+    if (m < 1 || n > 9 || m >= n) return false;
+    out = DeadHeat{m, n};
+    return true;
+}
+
 double legFactor(double oddsValue, bool exactOdds, double fraction, int deductionPence,
                  std::optional<DeadHeat> deadHeat) {
     double x = exactOdds ? oddsValue : round2(oddsValue);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "base/numbers.h"
 #include "engine/bet_types.h"
@@ -69,6 +70,13 @@ struct DeadHeat {
     int m = 1, n = 2;
     friend bool operator==(const DeadHeat&, const DeadHeat&) = default;
 };
+
+// A Rule 4 deduction as typed: empty is none (0); 5, 10, ... 90 pence in
+// the pound; anything else nullopt.
+std::optional<int> readDeduction(std::string_view text);
+// A dead heat as typed into `out`: empty is none; "m/n" in single digits
+// with 1 <= m < n <= 9. False, leaving `out` alone, for anything else.
+bool readDeadHeat(std::string_view text, std::optional<DeadHeat>& out);
 
 // The factor of one leg: the odds value rounded to two decimals (unless
 // the odds are taken exactly), times the fraction the part pays the odds

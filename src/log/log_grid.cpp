@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "log/log_results.h"
 
 namespace pennant {
 
@@ -30,7 +31,7 @@ std::string resultsFor(const LogRecord& record, int n) {
         if (k > 0) cell += '\n';
         cell += trimBlanks(record.SelName[k]);
         cell += ' ';
-        cell += trimBlanks(record.SelResult[k]);
+        appendResultWords(cell, trimBlanks(record.SelResult[k]));
         cell += " @";
         cell += trimBlanks(record.SelOdds[k]);
     }

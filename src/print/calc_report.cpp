@@ -7,6 +7,7 @@ const char* resultWord(Result result) {
     switch (result) {
         case Result::Win: return "WON";
         case Result::Lose: return "LOST";
+        case Result::Placed: return "PLACED";
         case Result::NR: break;
     }
     return "NON-RAN";
@@ -16,9 +17,11 @@ const char* termsText(Terms terms) {
     switch (terms) {
         case Terms::ToWin: return "To WIN";
         case Terms::Place4: return "To PLACE @ 1/4 Odds";
-        case Terms::Place5: break;
+        case Terms::Place5: return "To PLACE @ 1/5 Odds";
+        case Terms::EachWay4: return "EACH WAY @ 1/4 Odds";
+        case Terms::EachWay5: break;
     }
-    return "To PLACE @ 1/5 Odds";
+    return "EACH WAY @ 1/5 Odds";
 }
 
 }  // namespace
@@ -38,7 +41,14 @@ std::optional<PrintDocument> calcReport(const CalcSheet& s) {
         const CalcSheet::Selection& sel = s.selections[k];
         // Only an empty name box falls back to the row's own name; blanks are a name.
         std::string name = sel.name.empty() ? "Selection" + std::to_string(k + 1) : sel.name;
-        doc.line(name + " " + resultWord(sel.result) + " @ " + sel.odds);
+        std::string line = name + " " + resultWord(sel.result) + " @ " + sel.odds;
+        if (sel.deduction) line += " R4 " + std::to_string(sel.deduction) + "p";
+        if (sel.deadHeat) line += " DH " + std::to_string(sel.deadHeat->m) + "/" + std::to_string(sel.deadHeat->n);
+        doc.line(line);
+    }
+    if (isEachWay(s.terms)) {
+        doc.line("Win part: " + s.winPart);
+        doc.line("Place part: " + s.placePart);
     }
     doc.line("Winnings: " + s.total);
     if (!s.taxOnStake) doc.line("Tax paid on winnings @ " + s.taxRate + "% = " + s.winningsTax);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bet_types.h"
+#include "engine/pricing.h"
 #include "print/print_document.h"
 
 namespace pennant {
@@ -18,6 +19,8 @@ struct CalcSheet {
         std::string name;  // the name box; empty prints as "Selection k"
         Result result = Result::Lose;
         std::string odds;
+        int deduction = 0;  // Rule 4, pence in the pound
+        std::optional<DeadHeat> deadHeat;
     };
     std::string betType;      // Combo7
     Terms terms = Terms::ToWin;
@@ -29,6 +32,7 @@ struct CalcSheet {
     std::string stakeTax;     // Label59
     std::string totalStake;   // Label61
     std::vector<Selection> selections;  // every row of the bet type
+    std::string winPart, placePart;  // Label70, Label71: printed under each-way terms
     std::string total;        // Label45
     std::string winningsTax;  // Label47
     std::string payout;       // Label49

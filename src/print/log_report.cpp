@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "log/log_file.h"
 #include "log/log_grid.h"
+#include "log/log_results.h"
 
 namespace pennant {
 
@@ -20,8 +21,9 @@ std::string padded(std::string text, std::size_t width) {
 // Selection k (from 1) as "Red Rum WON@5/2".
 std::string selectionText(const LogRecord& r, int k) {
     auto i = static_cast<std::size_t>(k - 1);
-    return std::string(trimBlanks(r.SelName[i])) + " " + std::string(trimBlanks(r.SelResult[i])) + "@" +
-           std::string(trimBlanks(r.SelOdds[i]));
+    std::string text = std::string(trimBlanks(r.SelName[i])) + " ";
+    appendResultWords(text, trimBlanks(r.SelResult[i]));
+    return text + "@" + std::string(trimBlanks(r.SelOdds[i]));
 }
 
 void heading(PrintDocument& doc, const std::string& logName, const Dyn& openingBalance) {

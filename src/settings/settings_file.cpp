@@ -27,6 +27,8 @@ std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
     std::string_view flag = trimBlanks(f[3].text);
     if (!readTaxRate(f[0].text) || s.LogFileName.empty() || (flag != "True" && flag != "False")) return std::nullopt;
     s.StatusBarFlag = std::string(flag);
+    // A missing or unreadable fifth line means off, and spoils nothing else.
+    s.ExactOdds = f.size() > 4 && !f[4].quoted && trimBlanks(f[4].text) == "True";
     return s;
 }
 
@@ -36,6 +38,7 @@ std::string formatSettings(const SettingsRecord& settings) {
     w.text(settings.LogFileName);
     w.value(settings.OpeningBalance);
     w.text(settings.StatusBarFlag);
+    if (settings.ExactOdds) w.text("True");
     return w.str();
 }
 

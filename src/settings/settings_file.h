@@ -19,6 +19,9 @@ struct SettingsRecord {
     std::string LogFileName = "DEFAULT.BSL";
     Dyn OpeningBalance = 0.0;
     std::string StatusBarFlag = "True";
+    // A fifth line "True", written only while it is on, so a file that
+    // never used it keeps its four lines.
+    bool ExactOdds = false;
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

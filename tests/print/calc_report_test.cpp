@@ -105,10 +105,10 @@ TEST_F(CalcReport, SelectionLinesOfTheBetTypeOnly) {
 TEST_F(CalcReport, TrixieWithNamesWordsAndTerms) {
     showBet("Trixie", "4", "4.00");
     m.terms = Terms::Place5;
-    m.row[0] = {"Red Rum", "5/2", Result::Win, true};
-    m.row[1] = {"   ", "EVENS", Result::NR, true};
-    m.row[2] = {"", "100/30", Result::Lose, true};
-    m.row[3] = {"Unused", "2/1", Result::Win, false};
+    m.row[0] = {"Red Rum", "5/2", Result::Win, true, false, 0, std::nullopt};
+    m.row[1] = {"   ", "EVENS", Result::NR, true, false, 0, std::nullopt};
+    m.row[2] = {"", "100/30", Result::Lose, true, false, 0, std::nullopt};
+    m.row[3] = {"Unused", "2/1", Result::Win, false, false, 0, std::nullopt};
     Lines lines = printed();
     EXPECT_EQ(lines[3], "Bet Type: Trixie To PLACE @ 1/5 Odds");
     EXPECT_EQ(Lines(lines.begin() + 8, lines.begin() + 11),
