@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "app/log_add.h"
 #include "log/log_file.h"
+#include "log/log_results.h"
 
 namespace pennant {
 namespace {
@@ -41,13 +42,6 @@ std::optional<std::string> currentRecord(const fs::path& log, int r, FileOps& op
     } catch (const LogMissing&) {
         return std::nullopt;
     }
-}
-
-std::optional<Result> resultFromText(std::string_view text) {
-    if (text == "WON" || text == "PLACED") return Result::Win;
-    if (text == "LOST") return Result::Lose;
-    if (text == "NON RAN") return Result::NR;
-    return std::nullopt;
 }
 
 PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps& ops) {
@@ -158,13 +152,9 @@ PickOutcome pickAction(const LogViewerState& viewer, FrmMain& m, int row, const 
 }
 
 void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
-    std::string_view terms = trimBlanks(rec.BetTerms);
-    if (terms == "WIN")
-        m.clickOption(19);
-    else if (terms == "Place 1/5")
-        m.clickOption(21);
-    else if (terms == "Place 1/4")
-        m.clickOption(20);
+    // Terms the program does not know leave the window's own.
+    if (std::optional<Terms> terms = readBetTerms(trimBlanks(rec.BetTerms)))
+        m.clickOption(FrmMain::optionFor(*terms));
     m.setCheck1(readLeading(rec.TaxPaid) == 1);
     m.setCombo7(std::string(trimBlanks(rec.BetType)));
     double stake = readLeading(rec.StakePerBet);
@@ -178,8 +168,20 @@ void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
     const BetType* type = findBetType(m.Combo7);
     int shown = type ? type->rows : 0;
     for (int i = 0; i < kRows; ++i) {
-        auto result = i < shown ? resultFromText(trimBlanks(rec.SelResult[i])) : std::nullopt;
-        m.clickOption(FrmMain::optionFor(i, result.value_or(Result::Lose)));
+        auto logged = i < shown ? readResultField(trimBlanks(rec.SelResult[i])) : std::nullopt;
+        m.row[i].deduction = logged ? logged->deduction : 0;
+        m.row[i].deadHeat = logged ? logged->deadHeat : std::nullopt;
+        Result result = Result::Lose;
+        if (logged) {
+            switch (logged->letter) {
+                case 'W': result = Result::Win; break;
+                case 'N': result = Result::NR; break;
+                // Placed under each-way terms; under place terms the first button means placed.
+                case 'P': result = isEachWay(m.terms) ? Result::Placed : Result::Win; break;
+                default: break;
+            }
+        }
+        m.clickOption(FrmMain::optionFor(i, result));
     }
 }
 

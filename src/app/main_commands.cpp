@@ -72,6 +72,12 @@ void menustatus_Click(FrmMain& m) {
     saveAndTell(m);
 }
 
+void mnuExact_Click(FrmMain& m) {
+    m.project.ExactOdds = !m.project.ExactOdds;
+    saveAndTell(m);
+    m.Main();
+}
+
 void mnuContents_Click(FrmMain& m) {
     if (!m.platform.showHelp())
         m.platform.messageBox(

@@ -12,6 +12,9 @@ void Form_Load(FrmMain& m);
 void mnuTaxRate_Click(FrmMain& m);
 // Shows or hides the status bar and saves the choice.
 void menustatus_Click(FrmMain& m);
+// Takes the odds exactly, or rounded to two decimals again; saves the
+// choice and recalculates.
+void mnuExact_Click(FrmMain& m);
 void mnuContents_Click(FrmMain& m);
 // Closes the help viewer this program opened.
 void shutdown(FrmMain& m);

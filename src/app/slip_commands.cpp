@@ -24,18 +24,28 @@ bool chooseSlipFile(FrmMain& m, FileDialogKind kind) {
 SlipRecord slipOf(const FrmMain& m) {
     SlipRecord s;
     for (int r = 0; r < kRows; ++r) {
-        s.names[r] = m.row[r].name;
-        s.odds[r] = m.row[r].odds;
-        s.options[FrmMain::optionFor(r, m.row[r].result) - 1] = true;
+        const SelectionRow& row = m.row[r];
+        s.names[r] = row.name;
+        s.odds[r] = row.odds;
+        // A reader of the 35 values sees a placed row as lost.
+        bool placed = row.result == Result::Placed;
+        s.options[FrmMain::optionFor(r, placed ? Result::Lose : row.result) - 1] = true;
+        s.placed[r] = placed;
+        s.deductions[r] = FrmMain::deductionText(row.deduction);
+        s.deadHeats[r] = FrmMain::deadHeatText(row.deadHeat);
     }
     s.stake = Dyn(m.Combo8);
-    s.terms[m.terms == Terms::ToWin ? 0 : m.terms == Terms::Place4 ? 1 : 2] = true;
+    if (isEachWay(m.terms))
+        s.eachWay[m.terms == Terms::EachWay4 ? 0 : 1] = true;
+    else
+        s.terms[static_cast<int>(m.terms)] = true;
     s.betType = m.Combo7;
     return s;
 }
 
 void applySlip(FrmMain& m, const SlipRecord& slip) {
     for (int r = 0; r < kRows; ++r) m.row[r].name = slip.names[r];
+    for (auto& row : m.row) row.deduction = 0, row.deadHeat.reset();
     m.setCombo8(slip.stake.text());
     m.setCombo7(slip.betType);
     for (int r = 0; r < kRows; ++r) m.typeOdds(r, slip.odds[r]);
@@ -43,6 +53,17 @@ void applySlip(FrmMain& m, const SlipRecord& slip) {
         if (slip.options[n - 1]) m.clickOption(n);
     for (int n = 0; n < 3; ++n)
         if (slip.terms[n]) m.clickOption(19 + n);
+    for (int n = 0; n < 2; ++n)
+        if (slip.eachWay[n]) m.clickOption(22 + n);
+    bool placedLeft = false;
+    for (int r = 0; r < kRows; ++r) {
+        // Placed only counts under each-way terms.
+        if (slip.placed[r] && isEachWay(m.terms)) m.row[r].result = Result::Placed;
+        if (!isEachWay(m.terms) && m.row[r].result == Result::Placed) m.row[r].result = Result::Lose, placedLeft = true;
+        m.row[r].deduction = readDeduction(slip.deductions[r]).value_or(0);
+        readDeadHeat(slip.deadHeats[r], m.row[r].deadHeat);
+    }
+    if (slip.usesLongForm() || placedLeft) m.Main();
 }
 
 void mnuSaveas_Click(FrmMain& m) {

@@ -1,5 +1,7 @@
 #include "slips/slip_file.h"
 
+#include "engine/pricing.h"
+
 #include "base/text.h"
 #include "base/value_file.h"
 
@@ -37,7 +39,24 @@ std::string formatSlip(const SlipRecord& slip) {
     w.value(slip.stake);
     for (bool set : slip.terms) w.yesNo(set);
     w.text(slip.betType);
+    if (slip.usesLongForm()) {
+        for (bool set : slip.eachWay) w.yesNo(set);
+        for (bool set : slip.placed) w.yesNo(set);
+        for (const std::string& d : slip.deductions) w.text(d);
+        for (const std::string& d : slip.deadHeats) w.text(d);
+    }
     return toCp1252Lossy(w.str());
+}
+
+bool SlipRecord::usesLongForm() const {
+    auto any = [](const auto& values, auto used) {
+        for (const auto& v : values)
+            if (used(v)) return true;
+        return false;
+    };
+    auto set = [](bool b) { return b; };
+    auto filled = [](const std::string& t) { return !t.empty(); };
+    return any(eachWay, set) || any(placed, set) || any(deductions, filled) || any(deadHeats, filled);
 }
 
 ParsedSlip parseSlip(std::string_view bytes) {
@@ -67,6 +86,25 @@ ParsedSlip parseSlip(std::string_view bytes) {
     for (int n = 0; n < 3; ++n)
         if (!yesNo(32 + n, s.terms[n])) return {std::nullopt, problem};
     s.betType = f[34].text;
+
+    bool longForm = f.size() >= kLongSlipValues;
+    for (int v = 36; longForm && v <= 43; ++v) longForm = readYesNo(f[v - 1].text).has_value();
+    if (!longForm) return {s, {}};
+    for (int n = 0; n < 2; ++n) s.eachWay[n] = *readYesNo(f[35 + n].text);
+    for (int r = 0; r < kRows; ++r) s.placed[r] = *readYesNo(f[37 + r].text);
+    for (int r = 0; r < kRows; ++r) {
+        const Field& d = f[43 + r];
+        const Field& h = f[49 + r];
+        std::optional<DeadHeat> deadHeat;
+        if (!readDeduction(d.text))
+            return {std::nullopt, "line " + std::to_string(d.line) + " holds \"" + shortened(d.text) +
+                                      "\" where a Rule 4 deduction belongs"};
+        if (!readDeadHeat(h.text, deadHeat))
+            return {std::nullopt,
+                    "line " + std::to_string(h.line) + " holds \"" + shortened(h.text) + "\" where a dead heat belongs"};
+        s.deductions[r] = d.text;
+        s.deadHeats[r] = h.text;
+    }
     return {s, {}};
 }
 
