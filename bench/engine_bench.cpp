@@ -30,6 +30,29 @@ void BM_RecalculateLucky63(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateLucky63);
 
+// The same each way at 1/4, every row with a Rule 4 deduction and half of
+// them placed: two parts priced and summed.
+void BM_RecalculateEachWayLucky63WithRule4(benchmark::State& state) {
+    Project project;
+    NullPlatform platform;
+    FrmMain m(project, platform);
+    m.loadDefaults();
+    m.setCombo7("Lucky 63");
+    m.clickOption(22);
+    const char* odds[] = {"5/2", "11/4", "100/30", "EVENS", "13/8", "8/15"};
+    for (int i = 0; i < kRows; ++i) {
+        m.typeOdds(i, odds[i]);
+        m.row[i].result = i % 2 ? Result::Placed : Result::Win;
+        m.row[i].deduction = 5 * (i + 1);
+    }
+    for (auto _ : state) {
+        m.stake();
+        m.Main();
+        benchmark::DoNotOptimize(m.Label[45]);
+    }
+}
+BENCHMARK(BM_RecalculateEachWayLucky63WithRule4);
+
 // The 46 preset odds of the odds list, each converted once.
 void BM_ConvertPresetOdds(benchmark::State& state) {
     for (auto _ : state) {
