@@ -141,6 +141,7 @@ public:
     void wlucky15();
     void wlucky31();
     void wlucky63();
+    void wpatent();
 
     void rd(int rowNumber);  // rd2 .. rd6
     void cl(int rowNumber);  // cl2 .. cl6

@@ -48,5 +48,6 @@ void FrmMain::wheinz() { priceAs(BetKind::Heinz); }
 void FrmMain::wlucky15() { priceAs(BetKind::Lucky15); }
 void FrmMain::wlucky31() { priceAs(BetKind::Lucky31); }
 void FrmMain::wlucky63() { priceAs(BetKind::Lucky63); }
+void FrmMain::wpatent() { priceAs(BetKind::Patent); }
 
 }  // namespace pennant

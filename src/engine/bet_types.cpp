@@ -20,6 +20,7 @@ const std::vector<BetType>& betTypes() {
         {BetKind::Lucky31, "Lucky 31", 5, {"5", "10", "10", "5", "1", ""}, "31"},
         {BetKind::Heinz, "Heinz", 6, {"", "15", "20", "15", "6", "1"}, "57"},
         {BetKind::Lucky63, "Lucky 63", 6, {"6", "15", "20", "15", "6", "1"}, "63"},
+        {BetKind::Patent, "Patent", 3, {"3", "3", "1", "", "", ""}, "7"},
     };
     return types;
 }

@@ -18,10 +18,11 @@ inline constexpr int kRows = 6;
 
 enum class BetKind {
     Single, Double, Treble, FourFold, FiveFold, SixFold, Trixie,
-    Yankee, Lucky15, Canadian, Lucky31, Heinz, Lucky63
+    Yankee, Lucky15, Canadian, Lucky31, Heinz, Lucky63, Patent
 };
 
-// The thirteen bet types, in the order of the bet-type list.
+// The bet types, in the order of the bet-type list: the thirteen classic
+// ones, then the Patent.
 struct BetType {
     BetKind kind;
     const char* name;

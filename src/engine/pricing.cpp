@@ -105,6 +105,7 @@ public:
             case BetKind::Lucky15: lucky15(); break;
             case BetKind::Lucky31: lucky31(); break;
             case BetKind::Lucky63: lucky63(); break;
+            case BetKind::Patent: patent(); break;
         }
         return out_;
     }
@@ -263,6 +264,14 @@ private:
             luckyBelowFive();
         }
         noBonusUnlessPaid();
+    }
+
+    // The singles as the Lucky bets take them, and the Trixie's doubles and
+    // treble, with no bonus; fewer winners get the full cover of those left.
+    void patent() {
+        if (k_ < 1 || k_ > 3) return;
+        set(kSingles, k_, luckySingles(k_));
+        if (k_ >= 2) trixie();
     }
 
     const Bet& bet_;

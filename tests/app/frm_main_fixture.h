@@ -28,7 +28,7 @@ protected:
                Terms terms = Terms::ToWin) {
         m.setCombo7(type);
         m.setCombo8(stake);
-        m.clickOption(terms == Terms::ToWin ? 19 : terms == Terms::Place4 ? 20 : 21);
+        m.clickOption(FrmMain::optionFor(terms));
         for (std::size_t i = 0; i < sels.size(); ++i) {
             m.typeOdds(static_cast<int>(i), sels[i].odds);
             m.clickOption(FrmMain::optionFor(static_cast<int>(i), sels[i].result));

@@ -110,6 +110,35 @@ TEST_F(EngineFixture, TrixieTaxedOnWinnings) {
     EXPECT_EQ(L(49), "45.50");
 }
 
+TEST_F(EngineFixture, PatentTaxedOnWinnings) {
+    m.setCheck1(false);
+    enter("Patent", {W("2/1"), W("3/1"), W("EVENS")});
+    EXPECT_EQ(L(17), "3");
+    EXPECT_EQ(L(18), "3");
+    EXPECT_EQ(L(19), "1");
+    EXPECT_EQ(L(52), "7");
+    EXPECT_TRUE(m.row[2].shown);
+    EXPECT_FALSE(m.row[3].shown);
+    EXPECT_EQ(L(37), "9.00");
+    EXPECT_EQ(L(38), "26.00");
+    EXPECT_EQ(L(39), "24.00");
+    EXPECT_EQ(L(43), "") << "no bonus";
+    EXPECT_EQ(L(45), "59.00");
+    EXPECT_EQ(L(47), "5.31");
+    EXPECT_EQ(L(49), "53.69");
+}
+
+TEST_F(EngineFixture, PatentEachWay) {
+    // Each way at 1/4: the win part on the two winners, the place part on
+    // all three at a quarter of the odds.
+    enter("Patent", {W("2/1"), W("3/1"), X("EVENS")}, "1.00", Terms::EachWay4);
+    m.clickOption(FrmMain::optionFor(2, Result::Placed));
+    EXPECT_EQ(L(52), "14");
+    EXPECT_EQ(L(70), "19.00");  // singles 7.00, the double 12.00
+    EXPECT_EQ(L(71), "14.47");  // singles 4.50, doubles 6.69, treble 3.28
+    EXPECT_EQ(L(45), "33.47");
+}
+
 TEST_F(EngineFixture, FactorsRoundToTwoDecimalsThenTakeThePlaceFraction) {
     const std::tuple<const char*, Terms, double> cases[] = {
         {"13/8", Terms::ToWin, 1.63},  {"13/8", Terms::Place4, 0.4075}, {"8/15", Terms::Place5, 0.106},

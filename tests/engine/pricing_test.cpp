@@ -102,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"5 9.00", "10 32.00", "10 56.00", "5 48.00", "1 16.00", N}, "10% 16.10"},
         Case{"Lucky 63 with a non-runner among six has no bonus", bet(K::Lucky63, {1, 1, 1, 1, 1, kNR}),
              {"6 11.00", "15 50.00", "20 120.00", "15 160.00", "6 112.00", "1 32.00"}, N},
-        Case{"Lucky 63 with no winner", bet(K::Lucky63, {}), {N, N, N, N, N, N}, N}));
+        Case{"Lucky 63 with no winner", bet(K::Lucky63, {}), {N, N, N, N, N, N}, N},
+        Case{"Patent 2/1 3/1 evens", bet(K::Patent, {2, 3, kEvens}), {"3 9.00", "3 26.00", "1 24.00", N, N, N}, N},
+        Case{"Patent with two winners", bet(K::Patent, {2, 3}), {"2 7.00", "1 12.00", N, N, N, N}, N},
+        Case{"Patent with one winner is the single alone, not paid twice", bet(K::Patent, {2}),
+             {"1 3.00", N, N, N, N, N}, N},
+        Case{"Patent with no winner", bet(K::Patent, {}), {N, N, N, N, N, N}, N},
+        Case{"Patent with a non-runner", bet(K::Patent, {2, kNR, 3}), {"3 8.00", "3 19.00", "1 12.00", N, N, N}, N},
+        Case{"Patent placed at 1/4", bet(K::Patent, {0.5, 0.75, 0.25}),
+             {"3 4.50", "3 6.69", "1 3.28", N, N, N}, N}));
 
 // The Lucky singles sum the stake-times-factor products unrounded and round
 // once; a single paid alone rounds its own product.

@@ -242,7 +242,9 @@ TEST_F(MainWindow, FirstRunWithoutSettingsShowsTheDefaults) {
     EXPECT_EQ(panel(3), "BETS LOGGED:  0");
     EXPECT_EQ(combo("Combo7")->currentText(), "Select Bet");
     EXPECT_EQ(combo("Combo8")->currentText(), "1.00");
-    EXPECT_EQ(combo("Combo7")->count(), 13);
+    ASSERT_EQ(combo("Combo7")->count(), 14);
+    EXPECT_EQ(combo("Combo7")->itemText(12), "Lucky 63");
+    EXPECT_EQ(combo("Combo7")->itemText(13), "Patent") << "after the thirteen, whose order stays";
     EXPECT_EQ(combo("Combo8")->count(), 25);
     EXPECT_EQ(text("Label52"), "0");
     EXPECT_EQ(text("Label55"), "0.00");
