@@ -152,6 +152,8 @@ void FrmMain::Option_Click(int number) {
     Main();
 }
 
+std::string FrmMain::evensText() const { return project.DecimalOdds ? decimalOf(kOddsList[11]) : kOddsList[11]; }
+
 void FrmMain::showBets() { Label[52] = std::to_string(isEachWay(terms) ? 2 * typeBets : typeBets); }
 
 std::string FrmMain::deadHeatText(const std::optional<DeadHeat>& deadHeat) {
@@ -193,7 +195,7 @@ void FrmMain::Check1_Click() {
 void FrmMain::mnuNew_Click() {
     for (auto& r : row) r.name.clear();
     for (auto& r : row) r.deduction = 0, r.deadHeat.reset();
-    for (auto& r : row) r.odds = "EVENS";
+    for (auto& r : row) r.odds = evensText();
     for (int r = 0; r < kRows; ++r) clickOption(optionFor(r, Result::Lose));
 }
 
@@ -207,7 +209,7 @@ void FrmMain::rd(int rowNumber) { row[rowNumber - 1].shown = true; }
 void FrmMain::cl(int rowNumber) { row[rowNumber - 1].shown = false; }
 
 void FrmMain::loadDefaults() {
-    for (auto& r : row) r.odds = kOddsList[11];
+    for (auto& r : row) r.odds = evensText();
     setCombo8(kStakeList[7]);
     project.TaxRate = 9.0;
     project.LogFileName = "DEFAULT.BSL";
@@ -241,7 +243,7 @@ Bet FrmMain::scanPart(Counts counts, double fraction, Decides decides) {
         slotRow[winners] = r;
         odds[winners++] = Dyn(row[r].result == Result::NR ? std::string("NR") : row[r].odds);
     }
-    for (int n = 1; n <= kRows; ++n) odds[n - 1] = oddsValue(odds[n - 1].text(), n);
+    for (int n = 1; n <= kRows; ++n) odds[n - 1] = oddsValue(odds[n - 1].text(), n, project.DecimalOdds);
     placefraction = fraction;
     for (int n = 0; n < kRows; ++n) {
         double value = odds[n].number();
@@ -294,7 +296,7 @@ void FrmMain::Main() {
 void FrmMain::inputError() {
     ++inputErrorsShown;
     platform.messageBox({inputErrorText(), "INPUT ERROR", Icon::Exclamation, Buttons::Ok});
-    for (auto& r : row) r.odds = "EVENS";
+    for (auto& r : row) r.odds = evensText();
 }
 
 void FrmMain::stake() {

@@ -82,6 +82,9 @@ public:
     bool priceAfresh();
 
     BetInputs inputs() const;
+    // What start-up, New and the input error put in the odds boxes: "EVENS",
+    // or "2.00" while decimal odds are on.
+    std::string evensText() const;
     // The inputs of the bet last added to the log or written back to it.
     std::optional<BetInputs> loggedInputs;
 

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "app/log_add.h"
+#include "app/main_commands.h"
 #include "log/log_file.h"
 #include "log/log_results.h"
 
@@ -152,6 +153,9 @@ PickOutcome pickAction(const LogViewerState& viewer, FrmMain& m, int row, const 
 }
 
 void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
+    std::array<std::string, kRows> odds;
+    for (int i = 0; i < kRows; ++i) odds[i] = std::string(trimBlanks(rec.SelOdds[i]));
+    offerDecimalOdds(m, odds);
     // Terms the program does not know leave the window's own.
     if (std::optional<Terms> terms = readBetTerms(trimBlanks(rec.BetTerms)))
         m.clickOption(FrmMain::optionFor(*terms));

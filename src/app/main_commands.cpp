@@ -1,5 +1,7 @@
 #include "app/main_commands.h"
 
+#include "base/text.h"
+#include "engine/odds.h"
 #include "log/log_file.h"
 #include "settings/settings_file.h"
 
@@ -76,6 +78,35 @@ void mnuExact_Click(FrmMain& m) {
     m.project.ExactOdds = !m.project.ExactOdds;
     saveAndTell(m);
     m.Main();
+}
+
+void mnuDecimal_Click(FrmMain& m) {
+    bool on = !m.project.DecimalOdds;
+    m.project.DecimalOdds = on;
+    for (SelectionRow& r : m.row) {
+        std::string other = on ? decimalOf(r.odds) : fractionOf(r.odds);
+        if (!other.empty()) r.odds = other;
+    }
+    saveAndTell(m);
+}
+
+void offerDecimalOdds(FrmMain& m, const std::array<std::string, kRows>& odds) {
+    if (m.project.DecimalOdds) return;
+    auto decimal = [](std::string_view t) {
+        std::size_t point = t.find('.');
+        if (point == std::string_view::npos || t.find('.', point + 1) != std::string_view::npos) return false;
+        for (char c : t)
+            if (c != '.' && (c < '0' || c > '9')) return false;
+        return t.size() > 1;
+    };
+    bool any = false;
+    for (const std::string& o : odds) any = any || decimal(trimBlanks(o));
+    if (!any) return;
+    if (m.platform.messageBox({"This bet has decimal odds. Turn Decimal Odds on?", "Pennant95", Icon::None,
+                               Buttons::YesNo}) != Answer::Yes)
+        return;
+    m.project.DecimalOdds = true;
+    saveAndTell(m);
 }
 
 void mnuContents_Click(FrmMain& m) {

@@ -15,6 +15,14 @@ void menustatus_Click(FrmMain& m);
 // Takes the odds exactly, or rounded to two decimals again; saves the
 // choice and recalculates.
 void mnuExact_Click(FrmMain& m);
+// Lists and reads odds as decimal odds, or as fractions again: every odds
+// box that holds a listed value is rewritten in the other form (the price
+// stays), and the choice is saved.
+void mnuDecimal_Click(FrmMain& m);
+// Before a slip or a logged bet is put into the window: odds written as
+// decimals (digits with one point) while decimal odds are off bring the
+// question whether to turn them on; Yes turns them on and saves.
+void offerDecimalOdds(FrmMain& m, const std::array<std::string, kRows>& odds);
 void mnuContents_Click(FrmMain& m);
 // Closes the help viewer this program opened.
 void shutdown(FrmMain& m);

@@ -12,13 +12,14 @@ bool loadSettings(Project& project) {
     project.OpeningBalance = s->OpeningBalance;
     project.StatusBarFlag = s->StatusBarFlag;
     project.ExactOdds = s->ExactOdds;
+    project.DecimalOdds = s->DecimalOdds;
     return true;
 }
 
 std::optional<std::string> saveSettings(const Project& project) {
     return saveSettingsFile(project.programDir,
                             {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag,
-                             project.ExactOdds});
+                             project.ExactOdds, project.DecimalOdds});
 }
 
 }  // namespace pennant

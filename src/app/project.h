@@ -19,7 +19,8 @@ struct Project {
     std::string LogFileName = "DEFAULT.BSL";
     Dyn OpeningBalance = 0.0;
     std::string StatusBarFlag = "True";
-    bool ExactOdds = false;  // odds taken as they are, not rounded to two decimals
+    bool ExactOdds = false;    // odds taken as they are, not rounded to two decimals
+    bool DecimalOdds = false;  // odds listed and read as decimal odds
 
     int LogRecordCount = 0;
     int BetsLoggedCount = 0;

@@ -1,5 +1,7 @@
 #include "app/slip_commands.h"
 
+#include "app/main_commands.h"
+
 #include "base/file_replace.h"
 
 namespace pennant {
@@ -89,6 +91,7 @@ void mnuOpen_Click(FrmMain& m) {
         showProblem(m, "The betting slip " + path.string() + " could not be opened: " + parsed.problem + ".");
         return;
     }
+    offerDecimalOdds(m, parsed.slip->odds);
     applySlip(m, *parsed.slip);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/odds.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/bet_types.h"
 
 namespace pennant {
 
@@ -32,6 +34,59 @@ double oddsValue(const std::string& text, int slot) {
     double value = top / bottom;
     if (!std::isfinite(value)) throw CalcFailure("odds out of range");
     return value;
+}
+
+namespace {
+
+// Digits with at most one point, and at least one digit.
+bool decimalLike(const std::string& text) {
+    int points = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.') ++points;
+        else if (c >= '0' && c <= '9') ++digits;
+        else return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+// The number minus 1 as a count of `scale`ths, worked on the digits so that
+// nothing is lost to binary fractions before the usual rounding.
+struct DecimalOdds {
+    std::int64_t units = 0, scale = 1;
+};
+
+DecimalOdds decimalMinusOne(const std::string& text) {
+    std::size_t point = text.find('.');
+    std::string whole = text.substr(0, point), frac = point == std::string::npos ? "" : text.substr(point + 1);
+    DecimalOdds d;
+    for (std::size_t i = 0; i < frac.size(); ++i) d.scale *= 10;
+    for (char c : whole + frac) d.units = d.units * 10 + (c - '0');
+    d.units -= d.scale;
+    return d;
+}
+
+}  // namespace
+
+std::string decimalOf(const std::string& fraction) {
+    for (const char* listed : kOddsList)
+        if (fraction == listed) return twoDecimals(oddsValue(fraction, 1) + 1);
+    return {};
+}
+
+std::string fractionOf(const std::string& decimal) {
+    for (const char* listed : kOddsList)
+        if (decimal == decimalOf(listed)) return listed;
+    return {};
+}
+
+double oddsValue(const std::string& text, int slot, bool decimalOdds) {
+    if (!decimalOdds) return oddsValue(text, slot);
+    if (std::string fraction = fractionOf(text); !fraction.empty()) return oddsValue(fraction, slot);
+    if (!decimalLike(text)) return oddsValue(text, slot);
+    if (text.size() > 6) throw CalcFailure("decimal odds too long: " + text);
+    DecimalOdds d = decimalMinusOne(text);
+    if (d.units * 100 < d.scale) throw CalcFailure("decimal odds below 1.01: " + text);
+    return static_cast<double>(d.units) / static_cast<double>(d.scale);
 }
 
 }  // namespace pennant

@@ -29,6 +29,7 @@ std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
     s.StatusBarFlag = std::string(flag);
     // A missing or unreadable fifth line means off, and spoils nothing else.
     s.ExactOdds = f.size() > 4 && !f[4].quoted && trimBlanks(f[4].text) == "True";
+    s.DecimalOdds = f.size() > 5 && !f[5].quoted && trimBlanks(f[5].text) == "True";
     return s;
 }
 
@@ -38,7 +39,8 @@ std::string formatSettings(const SettingsRecord& settings) {
     w.text(settings.LogFileName);
     w.value(settings.OpeningBalance);
     w.text(settings.StatusBarFlag);
-    if (settings.ExactOdds) w.text("True");
+    if (settings.ExactOdds || settings.DecimalOdds) w.text(settings.ExactOdds ? "True" : "False");
+    if (settings.DecimalOdds) w.text("True");
     return w.str();
 }
 

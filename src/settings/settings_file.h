@@ -22,6 +22,9 @@ struct SettingsRecord {
     // A fifth line "True", written only while it is on, so a file that
     // never used it keeps its four lines.
     bool ExactOdds = false;
+    // A sixth line "True" while decimal odds are on (the fifth then written
+    // too, "True" or "False").
+    bool DecimalOdds = false;
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
