@@ -1,7 +1,8 @@
 #include "log/log_text.h"
 
+#include "base/json.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -44,38 +45,6 @@ void appendLine(std::string& out, const std::array<std::string, kLogColumns>& ce
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
-}
-
-void appendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
 }
 
 void appendCsvField(std::string& out, std::string_view s) {
