@@ -25,9 +25,15 @@ void writeAll(benchmark::State& state, LogTextForm form) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
-void BM_LogTableFromBytes(benchmark::State& state) { writeAll(state, LogTextForm::Table); }
-void BM_LogCsvFromBytes(benchmark::State& state) { writeAll(state, LogTextForm::Csv); }
-void BM_LogJsonFromBytes(benchmark::State& state) { writeAll(state, LogTextForm::Json); }
+void BM_LogTableFromBytes(benchmark::State& state) {
+    writeAll(state, LogTextForm::Table);
+}
+void BM_LogCsvFromBytes(benchmark::State& state) {
+    writeAll(state, LogTextForm::Csv);
+}
+void BM_LogJsonFromBytes(benchmark::State& state) {
+    writeAll(state, LogTextForm::Json);
+}
 
 BENCHMARK(BM_LogTableFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogCsvFromBytes)->Unit(benchmark::kMillisecond);

@@ -62,8 +62,7 @@ std::string calcJson(const FrmMain& m) {
                    member("tax_on_stake", shownText(L[59], m.Check1)), member("total_stake", text(L[61])),
                    member("winnings", winnings), member("bonus", countAndAmount("percent", 6)),
                    member("total", text(L[45])), member("tax_on_winnings", shownText(L[47], m.taxOnWinningsShown())),
-                   member("payout", text(L[49])),
-                   member("error", shownText("INPUT ERROR", m.inputErrorsShown != 0))}) +
+                   member("payout", text(L[49])), member("error", shownText("INPUT ERROR", m.inputErrorsShown != 0))}) +
            "\n";
 }
 

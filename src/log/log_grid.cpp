@@ -78,8 +78,8 @@ bool LogRowMaker::next(const LogRecordView& record) {
     // cells after it keep their columns.
     results_.clear();
     appendResults(results_, record, selectionsFor(h));
-    cells_ = {trimBlanks(record.BetDate),   trimBlanks(record.BetType),    trimBlanks(record.BetTerms),
-              trimBlanks(record.StakePerBet), trimBlanks(record.TotalStake), results_,
+    cells_ = {trimBlanks(record.BetDate),          trimBlanks(record.BetType),          trimBlanks(record.BetTerms),
+              trimBlanks(record.StakePerBet),      trimBlanks(record.TotalStake),       results_,
               lost ? std::string_view() : profit_, lost ? profit_ : std::string_view(), balanceText_};
     return true;
 }

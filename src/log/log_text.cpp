@@ -24,7 +24,7 @@ constexpr std::array<Align, kLogColumns> kAlign = {Align::Left,  Align::Centre, 
                                                    Align::Right, Align::Right,  Align::Right};
 
 // The text is handed on once it has grown past this.
-constexpr std::size_t kPiece = 64 * 1024;
+constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
 class Output {
 public:
@@ -236,9 +236,15 @@ void writeLogText(std::string_view fileBytes, const Dyn& openingBalance, LogText
     LogRecordReader records(fileBytes);
     Output out(write);
     switch (form) {
-        case LogTextForm::Table: writeTable(records, openingBalance, out); break;
-        case LogTextForm::Json: writeJson(records, openingBalance, out); break;
-        case LogTextForm::Csv: writeCsv(records, openingBalance, out); break;
+        case LogTextForm::Table:
+            writeTable(records, openingBalance, out);
+            break;
+        case LogTextForm::Json:
+            writeJson(records, openingBalance, out);
+            break;
+        case LogTextForm::Csv:
+            writeCsv(records, openingBalance, out);
+            break;
     }
     out.flush();
 }

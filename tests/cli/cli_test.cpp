@@ -40,10 +40,12 @@ TEST(PennantCalc, PricesAYankeeAsJson) {
     EXPECT_EQ(r.out,
               "{\"bet_type\": \"Yankee\", \"stake_per_bet\": \"1.00\", \"bets\": \"11\", \"stake\": \"11.00\", "
               "\"tax_on_stake\": \"0.99\", \"total_stake\": \"11.99\", \"winnings\": {"
-              "\"singles\": {\"count\": \"\", \"amount\": \"\"}, \"doubles\": {\"count\": \"6\", \"amount\": \"24.00\"}, "
+              "\"singles\": {\"count\": \"\", \"amount\": \"\"}, "
+              "\"doubles\": {\"count\": \"6\", \"amount\": \"24.00\"}, "
               "\"trebles\": {\"count\": \"4\", \"amount\": \"32.00\"}, "
-              "\"four_folds\": {\"count\": \"1\", \"amount\": \"16.00\"}, \"five_folds\": {\"count\": \"\", "
-              "\"amount\": \"\"}, \"six_folds\": {\"count\": \"\", \"amount\": \"\"}}, "
+              "\"four_folds\": {\"count\": \"1\", \"amount\": \"16.00\"}, "
+              "\"five_folds\": {\"count\": \"\", \"amount\": \"\"}, "
+              "\"six_folds\": {\"count\": \"\", \"amount\": \"\"}}, "
               "\"bonus\": {\"percent\": \"\", \"amount\": \"\"}, \"total\": \"72.00\", \"tax_on_winnings\": null, "
               "\"payout\": \"72.00\", \"error\": null}\n");
 }

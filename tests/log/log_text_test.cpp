@@ -99,7 +99,8 @@ TEST(LogText, RowsAreTheViewersCellsThroughAFullLog) {
     LogGrid grid = buildLogGrid(recordsOf(bytes), Dyn("-12.5"));
     ASSERT_EQ(grid.rows.size(), records.size());
 
-    std::string expected = "\"DATE\",\"BET\",\"W OR P\",\"STAKE\",\"TOTAL STAKED\",\"RESULTS\",\"WON\",\"LOST\",\"BALANCE\"\r\n";
+    std::string expected =
+        "\"DATE\",\"BET\",\"W OR P\",\"STAKE\",\"TOTAL STAKED\",\"RESULTS\",\"WON\",\"LOST\",\"BALANCE\"\r\n";
     for (const LogGridRow& row : grid.rows) {
         for (int c = 0; c < kLogColumns; ++c) {
             expected += c > 0 ? ",\"" : "\"";
