@@ -72,12 +72,6 @@ std::size_t offsetOf(std::string_view s, std::size_t pos) {
 
 }  // namespace
 
-std::string_view trimBlanks(std::string_view s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 bool isValidUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         char32_t cp;

@@ -9,7 +9,13 @@
 namespace pennant {
 
 // Drops blanks (spaces) at both ends, as the log and slip readers do.
-std::string_view trimBlanks(std::string_view s);
+// Inline: a full log is trimmed field by field.
+inline std::string_view trimBlanks(std::string_view s) {
+    std::size_t first = 0, last = s.size();
+    while (first < last && s[first] == ' ') ++first;
+    while (last > first && s[last - 1] == ' ') --last;
+    return first == last ? std::string_view() : s.substr(first, last - first);
+}
 
 bool isValidUtf8(std::string_view s);
 

@@ -1,6 +1,7 @@
 #include "cli/calc_output.h"
 
-#include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "base/json.h"
 
@@ -38,24 +39,31 @@ std::string calcTable(const FrmMain& m) {
 }
 
 std::string calcJson(const FrmMain& m) {
-    std::string out = "{";
-    auto field = [&](const std::string& key, const std::string* value) {
-        if (out.size() > 1) out += ", ";
-        out += jsonString(key) + ": " + (value ? jsonString(*value) : "null");
+    const auto& L = m.Label;
+    auto text = [](const std::string& s) { return jsonString(s); };
+    // A label the window hides is null.
+    auto shownText = [](const std::string& s, bool shown) { return shown ? jsonString(s) : std::string("null"); };
+    auto member = [](std::string_view key, const std::string& value) { return jsonString(key) + ": " + value; };
+    auto object = [](std::initializer_list<std::string> members) {
+        std::string out = "{";
+        for (const std::string& each : members) out += (out.size() > 1 ? ", " : "") + each;
+        return out + "}";
     };
-    auto label = [&](int n, bool shown = true) { field("Label" + std::to_string(n), shown ? &m.Label[n] : nullptr); };
-    field("Combo8", &m.Combo8);
-    label(52);
-    label(55);
-    label(59, m.Check1);
-    label(61);
-    for (int n = 30; n <= 43; ++n) label(n);
-    label(45);
-    label(47, !m.Check1);
-    label(49);
-    std::string error = "INPUT ERROR";
-    field("error", m.inputErrorsShown ? &error : nullptr);
-    return out + "}\n";
+    auto countAndAmount = [&](std::string_view count, int row) {
+        return object({member(count, text(L[30 + row])), member("amount", text(L[37 + row]))});
+    };
+    const char* kinds[] = {"singles", "doubles", "trebles", "four_folds", "five_folds", "six_folds"};
+    std::string winnings = "{";
+    for (int row = 0; row < 6; ++row)
+        winnings += (row > 0 ? ", " : "") + member(kinds[row], countAndAmount("count", row));
+    winnings += "}";
+    return object({member("bet_type", text(m.Combo7)), member("stake_per_bet", text(m.Combo8)),
+                   member("bets", text(L[52])), member("stake", text(L[55])),
+                   member("tax_on_stake", shownText(L[59], m.Check1)), member("total_stake", text(L[61])),
+                   member("winnings", winnings), member("bonus", countAndAmount("percent", 6)),
+                   member("total", text(L[45])), member("tax_on_winnings", shownText(L[47], m.taxOnWinningsShown())),
+                   member("payout", text(L[49])), member("error", shownText("INPUT ERROR", m.inputErrorsShown != 0))}) +
+           "\n";
 }
 
 }  // namespace pennant::cli

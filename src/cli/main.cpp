@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/calc_output.h"
@@ -9,7 +10,6 @@
 #include "cli/options.h"
 #include "app/frm_main.h"
 #include "log/log_file.h"
-#include "log/log_grid.h"
 #include "log/log_text.h"
 #include "app/print_commands.h"
 #include "print/log_report.h"
@@ -19,12 +19,6 @@
 using namespace pennant;
 
 namespace {
-
-const char* const kInputErrorLines =
-    "You can type in the odds directly.\n"
-    "However you MUST use the syntax\n"
-    "__/__ ie 12/1 should be entered as 12/1\n"
-    "likewise 7/1 should be entered as 7/1\n";
 
 // A freshly started window with every input in place, then the stake and the
 // recalculation it would run.
@@ -56,10 +50,10 @@ void printLines(const PrintDocument& document) {
 // --log: the log as the viewer shows it, or as it prints. Never creates or
 // changes the file.
 int showLog(const cli::Options& o) {
-    std::vector<LogRecord> records;
+    std::string bytes;
     try {
         if (!std::filesystem::is_regular_file(*o.log)) throw LogMissing("The log file " + *o.log + " does not exist.");
-        records = readAllRecords(*o.log);
+        bytes = readLogBytes(*o.log);
     } catch (const LogError& e) {
         std::cerr << "pennant-calc: " << e.what() << '\n';
         return 2;
@@ -68,7 +62,7 @@ int showLog(const cli::Options& o) {
     if (o.report) {
         std::optional<PrintDocument> report;
         try {
-            report = logReport(records, *o.log, opening);
+            report = logReport(recordsOf(bytes), *o.log, opening);
         } catch (const CalcFailure&) {
             std::cerr << "pennant-calc: the log holds an amount too large to print\n";
             return 2;
@@ -80,8 +74,10 @@ int showLog(const cli::Options& o) {
         printLines(*report);
         return 0;
     }
-    LogGrid grid = buildLogGrid(records, opening);
-    std::cout << (o.json ? logJson(grid) : o.csv ? logCsv(grid) : logTable(grid));
+    LogTextForm form = o.json ? LogTextForm::Json : o.csv ? LogTextForm::Csv : LogTextForm::Table;
+    writeLogText(bytes, opening, form, [](std::string_view piece) {
+        std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     return 0;
 }
 
@@ -118,7 +114,7 @@ int run(const cli::Options& o) {
         std::cout << (o.json ? cli::calcJson(m) : cli::calcTable(m));
     }
     if (m.inputErrorsShown) {
-        std::cerr << kInputErrorLines;
+        std::cerr << inputErrorText("\n") << '\n';
         return 1;
     }
     return 0;

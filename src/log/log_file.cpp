@@ -121,14 +121,28 @@ std::vector<std::string> readAllRecordBytes(const fs::path& log, FileOps& ops) {
 }
 
 std::vector<LogRecord> readAllRecords(const fs::path& log, FileOps& ops) {
-    std::string all = readLogBytes(log, ops);
-    std::string_view view(all);
-    std::int64_t count = recordsInLength(static_cast<std::int64_t>(all.size()));
+    return recordsOf(readLogBytes(log, ops));
+}
+
+std::vector<LogRecord> recordsOf(std::string_view fileBytes) {
+    std::size_t count = static_cast<std::size_t>(recordsInLength(static_cast<std::int64_t>(fileBytes.size())));
     std::vector<LogRecord> records;
-    records.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t n = 0; n < count; ++n)
-        records.push_back(LogRecord::fromBytes(view.substr(static_cast<std::size_t>(n * kLen), kLogRecordLength)));
+    records.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        records.push_back(LogRecord::fromBytes(fileBytes.substr(k * kLogRecordLength, kLogRecordLength)));
     return records;
+}
+
+LogRecordReader::LogRecordReader(std::string_view fileBytes)
+    : bytes_(fileBytes),
+      count_(static_cast<std::size_t>(recordsInLength(static_cast<std::int64_t>(fileBytes.size())))) {}
+
+LogRecordView LogRecordReader::operator[](std::size_t k) {
+    std::string_view bytes = bytes_.substr(k * kLogRecordLength, kLogRecordLength);
+    if (bytes.size() == kLogRecordLength && isAsciiBytes(bytes)) return LogRecordView::stored(bytes);
+    // Windows-1252 text, or a partial last record, which reads padded.
+    converted_ = LogRecord::fromBytes(bytes);
+    return LogRecordView(converted_);
 }
 
 std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps& ops) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_ops.h"
@@ -54,6 +55,25 @@ std::string readLogBytes(const std::filesystem::path& log, FileOps& ops = system
 // Every record, from one read of the whole file.
 std::vector<std::string> readAllRecordBytes(const std::filesystem::path& log, FileOps& ops = systemFileOps());
 std::vector<LogRecord> readAllRecords(const std::filesystem::path& log, FileOps& ops = systemFileOps());
+
+// The records of a log file's bytes, as readAllRecords reads them.
+std::vector<LogRecord> recordsOf(std::string_view fileBytes);
+
+// The records of a log file's bytes one at a time, as UTF-8 views that read
+// exactly as the records of recordsOf: a plain ASCII record is viewed where
+// it lies, any other is converted into the reader's own record first.
+class LogRecordReader {
+public:
+    explicit LogRecordReader(std::string_view fileBytes);
+    std::size_t count() const { return count_; }
+    // Record k (from 0); the view holds until the next call.
+    LogRecordView operator[](std::size_t k);
+
+private:
+    std::string_view bytes_;
+    std::size_t count_;
+    LogRecord converted_;
+};
 
 // Appends the record and returns its number. A missing log is created; a
 // partial last record is first padded with blanks to a whole one. Throws

@@ -1,6 +1,7 @@
 #include "log/log_grid.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -24,10 +25,9 @@ int selectionsFor(double h) {
     return 0;
 }
 
-std::string resultsFor(const LogRecord& record, int n) {
-    std::string cell;
-    cell.reserve(static_cast<std::size_t>(n) * 32);
-    for (int k = 0; k < n; ++k) {
+// "name result @odds" for each of the first n selections, joined by LF.
+void appendResults(std::string& cell, const LogRecordView& record, int n) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
         if (k > 0) cell += '\n';
         cell += trimBlanks(record.SelName[k]);
         cell += ' ';
@@ -35,21 +35,6 @@ std::string resultsFor(const LogRecord& record, int n) {
         cell += " @";
         cell += trimBlanks(record.SelOdds[k]);
     }
-    return cell;
-}
-
-// A record's amounts as the viewer shows them.
-struct Amounts {
-    std::string profit;  // two-decimal text
-    double profitValue;  // the value of that text, which the balance adds
-};
-
-// Throws CalcFailure when an amount is beyond the range of a number.
-Amounts amountsOf(const LogRecord& record) {
-    Amounts a;
-    a.profit = twoDecimals(recordProfit(record));
-    a.profitValue = *readWhole(a.profit);
-    return a;
 }
 
 }  // namespace
@@ -59,42 +44,62 @@ int selectionCount(const LogRecord& record) {
 }
 
 std::string resultsCell(const LogRecord& record) {
-    return resultsFor(record, selectionCount(record));
+    std::string cell;
+    appendResults(cell, LogRecordView(record), selectionCount(record));
+    return cell;
 }
 
 double openingValue(const Dyn& openingBalance) {
     return openingBalance.leadingNumber();
 }
 
+LogRowMaker::LogRowMaker(const Dyn& openingBalance) : balance_(openingValue(openingBalance)) {}
+
+bool LogRowMaker::next(const LogRecordView& record) {
+    // The amounts first, so that a record that fails changes nothing.
+    std::string profit, balanceText;
+    double profitValue = 0, balance = 0;
+    try {
+        profit = twoDecimals(recordProfit(record));
+        // The balance adds the profit as shown, rounded.
+        profitValue = *readWhole(profit);
+        balance = balance_ + profitValue;
+        balanceText = twoDecimals(balance);
+    } catch (const CalcFailure&) {
+        return false;
+    }
+    balance_ = balance;
+    bool lost = profitValue <= 0;
+    profit_ = std::move(profit);
+    balanceText_ = std::move(balanceText);
+
+    double h = readLeading(record.RowHeight);
+    height_ = twips(h);
+    // Any RowHeight that is not a selection count leaves the cell empty; the
+    // cells after it keep their columns.
+    results_.clear();
+    appendResults(results_, record, selectionsFor(h));
+    cells_ = {trimBlanks(record.BetDate),          trimBlanks(record.BetType),          trimBlanks(record.BetTerms),
+              trimBlanks(record.StakePerBet),      trimBlanks(record.TotalStake),       results_,
+              lost ? std::string_view() : profit_, lost ? profit_ : std::string_view(), balanceText_};
+    return true;
+}
+
 LogGrid buildLogGrid(const std::vector<LogRecord>& records, const Dyn& openingBalance) {
     LogGrid grid;
     grid.opening = openingBalance.text();
-    double balance = openingValue(openingBalance);
-    grid.openingNegative = balance < 0;
+    grid.openingNegative = openingValue(openingBalance) < 0;
     grid.rows.reserve(records.size());
 
+    LogRowMaker maker(openingBalance);
     for (const LogRecord& record : records) {
-        LogGridRow row;
-        try {
-            Amounts a = amountsOf(record);
-            balance += a.profitValue;
-            row.cells[8] = twoDecimals(balance);
-            (a.profitValue <= 0 ? row.cells[7] : row.cells[6]) = std::move(a.profit);
-        } catch (const CalcFailure&) {
+        if (!maker.next(LogRecordView(record))) {
             grid.complete = false;
             break;
         }
-        double h = readLeading(record.RowHeight);
-        row.height = twips(h);
-        row.cells[0] = trimBlanks(record.BetDate);
-        row.cells[1] = trimBlanks(record.BetType);
-        row.cells[2] = trimBlanks(record.BetTerms);
-        row.cells[3] = trimBlanks(record.StakePerBet);
-        row.cells[4] = trimBlanks(record.TotalStake);
-        // Any RowHeight that is not a selection count leaves the cell empty;
-        // the cells after it keep their columns.
-        row.cells[5] = resultsFor(record, selectionsFor(h));
-        grid.rows.push_back(std::move(row));
+        LogGridRow& row = grid.rows.emplace_back();
+        row.height = maker.height();
+        for (int c = 0; c < kLogColumns; ++c) row.cells[c] = maker.cells()[c];
     }
 
     if (!grid.rows.empty()) {

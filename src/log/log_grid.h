@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/dyn.h"
@@ -30,6 +31,30 @@ struct LogGrid {
     // False when a record's amounts could not be read as numbers (beyond
     // the range of a number): filling stopped before that record.
     bool complete = true;
+};
+
+// Works out the viewer's rows one record after another: the nine cell
+// texts, the row height and the running balance. buildLogGrid and the log's
+// text forms both go through it, so a cell reads the same everywhere.
+class LogRowMaker {
+public:
+    explicit LogRowMaker(const Dyn& openingBalance);
+
+    // Makes the next record's row. False, with the last row kept as it was,
+    // when the record's amounts are beyond the range of a number: the
+    // filling stops there.
+    bool next(const LogRecordView& record);
+
+    // The row made last. The cells view the record and the maker's own
+    // texts, and hold until the next call.
+    const std::array<std::string_view, kLogColumns>& cells() const { return cells_; }
+    int height() const { return height_; }
+
+private:
+    double balance_;
+    int height_ = 0;
+    std::string results_, profit_, balanceText_;
+    std::array<std::string_view, kLogColumns> cells_{};
 };
 
 // Selections a RowHeight stands for: 1 .. 6 for "200" .. "1200" (read by

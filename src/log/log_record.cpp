@@ -1,6 +1,8 @@
 #include "log/log_record.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/numbers.h"
@@ -8,12 +10,6 @@
 
 namespace pennant {
 namespace {
-
-bool isAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
 
 // Calls f(field, width) for the 27 fields in their stored order.
 template <class Record, class F>
@@ -35,7 +31,7 @@ void forEachField(Record& r, F&& f) {
 // Appends the field as exactly `width` Windows-1252 bytes.
 void appendField(std::string& out, std::string_view utf8, std::size_t width) {
     std::string field = LogRecord::fit(utf8, width);
-    if (isAscii(field)) {
+    if (isAsciiBytes(field)) {
         out += field;
         return;
     }
@@ -48,6 +44,21 @@ void appendField(std::string& out, std::string_view utf8, std::size_t width) {
 }
 
 }  // namespace
+
+bool isAsciiBytes(std::string_view bytes) {
+    // Eight bytes at a time and no early exit: the common all-ASCII record
+    // is read whole anyway.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        any |= word;
+    }
+    for (; i < bytes.size(); ++i) any |= static_cast<unsigned char>(bytes[i]);
+    return (any & kHighBits) == 0;
+}
 
 std::string LogRecord::fit(std::string_view value, std::size_t width) {
     std::string text = isValidUtf8(value) ? std::string(value) : cp1252ToUtf8(value);
@@ -65,44 +76,76 @@ std::string LogRecord::toBytes() const {
     return out;
 }
 
-namespace {
-
-// Field text from stored bytes; most logs are plain ASCII.
-std::string fieldAt(std::string_view bytes, std::size_t offset, std::size_t width) {
-    std::string_view raw = bytes.substr(offset, width);
-    return isAscii(raw) ? std::string(raw) : cp1252ToUtf8(raw);
+LogRecordView::LogRecordView(const LogRecord& r)
+    : RowHeight(r.RowHeight),
+      BetDate(r.BetDate),
+      BetType(r.BetType),
+      BetTerms(r.BetTerms),
+      StakePerBet(r.StakePerBet),
+      TotalStake(r.TotalStake),
+      Payout(r.Payout),
+      TaxPaid(r.TaxPaid),
+      LogOpeningBalance(r.LogOpeningBalance) {
+    for (std::size_t i = 0; i < 6; ++i) {
+        SelName[i] = r.SelName[i];
+        SelResult[i] = r.SelResult[i];
+        SelOdds[i] = r.SelOdds[i];
+    }
 }
 
-template <std::size_t... I>
-std::array<std::string, 6> groupAt(std::string_view bytes, std::size_t offset, std::size_t width,
-                                   std::index_sequence<I...>) {
-    return {fieldAt(bytes, offset + I * width, width)...};
+LogRecordView LogRecordView::stored(std::string_view bytes) {
+    LogRecordView v;
+    if (bytes.size() < kLogRecordLength) return v;
+    const char* at = bytes.data();
+    forEachField(v, [&](std::string_view& field, std::size_t width) {
+        field = std::string_view(at, width);
+        at += width;
+    });
+    return v;
+}
+
+namespace {
+
+// Field text from stored bytes. Most logs are plain ASCII, which is known
+// for the whole record at once.
+std::string utf8Field(std::string_view raw, bool ascii) {
+    return ascii || isAsciiBytes(raw) ? std::string(raw) : cp1252ToUtf8(raw);
+}
+
+std::array<std::string, 6> utf8Fields(const std::array<std::string_view, 6>& raw, bool ascii) {
+    return {utf8Field(raw[0], ascii), utf8Field(raw[1], ascii), utf8Field(raw[2], ascii),
+            utf8Field(raw[3], ascii), utf8Field(raw[4], ascii), utf8Field(raw[5], ascii)};
 }
 
 }  // namespace
 
-LogRecord::LogRecord(FromStored, std::string_view b)
-    : RowHeight(fieldAt(b, 0, kRowHeight)),
-      BetDate(fieldAt(b, 4, kBetDate)),
-      BetType(fieldAt(b, 14, kBetType)),
-      BetTerms(fieldAt(b, 23, kBetTerms)),
-      StakePerBet(fieldAt(b, 32, kStakePerBet)),
-      TotalStake(fieldAt(b, 38, kTotalStake)),
-      SelName(groupAt(b, 46, kSelName, std::make_index_sequence<6>())),
-      SelResult(groupAt(b, 112, kSelResult, std::make_index_sequence<6>())),
-      SelOdds(groupAt(b, 154, kSelOdds, std::make_index_sequence<6>())),
-      Payout(fieldAt(b, 190, kPayout)),
-      TaxPaid(fieldAt(b, 202, kTaxPaid)),
-      LogOpeningBalance(fieldAt(b, 211, kLogOpeningBalance)) {}
+LogRecord::LogRecord(FromStored, const LogRecordView& v, bool ascii)
+    : RowHeight(utf8Field(v.RowHeight, ascii)),
+      BetDate(utf8Field(v.BetDate, ascii)),
+      BetType(utf8Field(v.BetType, ascii)),
+      BetTerms(utf8Field(v.BetTerms, ascii)),
+      StakePerBet(utf8Field(v.StakePerBet, ascii)),
+      TotalStake(utf8Field(v.TotalStake, ascii)),
+      SelName(utf8Fields(v.SelName, ascii)),
+      SelResult(utf8Fields(v.SelResult, ascii)),
+      SelOdds(utf8Fields(v.SelOdds, ascii)),
+      Payout(utf8Field(v.Payout, ascii)),
+      TaxPaid(utf8Field(v.TaxPaid, ascii)),
+      LogOpeningBalance(utf8Field(v.LogOpeningBalance, ascii)) {}
 
 LogRecord LogRecord::fromBytes(std::string_view bytes) {
-    if (bytes.size() >= kLogRecordLength) return LogRecord(FromStored{}, bytes);
+    if (bytes.size() >= kLogRecordLength) {
+        bytes = bytes.substr(0, kLogRecordLength);
+        return LogRecord(FromStored{}, LogRecordView::stored(bytes), isAsciiBytes(bytes));
+    }
     std::string padded(bytes);
     padded.resize(kLogRecordLength, ' ');
-    return LogRecord(FromStored{}, padded);
+    return LogRecord(FromStored{}, LogRecordView::stored(padded), isAsciiBytes(padded));
 }
 
-double recordProfit(const LogRecord& record) {
+double recordProfit(const LogRecord& record) { return recordProfit(LogRecordView(record)); }
+
+double recordProfit(const LogRecordView& record) {
     double profit = readLeading(trimBlanks(record.Payout)) - readLeading(trimBlanks(record.TotalStake));
     if (!std::isfinite(profit)) throw CalcFailure("amount out of range in a log record");
     return profit;

@@ -10,6 +10,8 @@ namespace pennant {
 
 inline constexpr std::size_t kLogRecordLength = 223;
 
+struct LogRecordView;
+
 // Each field holds exactly its width in characters: a value is padded with
 // blanks or cut, as it is stored. Text is UTF-8 here; on disk one byte per
 // character (Windows-1252).
@@ -71,15 +73,39 @@ struct LogRecord {
     static LogRecord fromBytes(std::string_view bytes);
 
 private:
-    // Fills every field straight from 223 stored bytes, without first
-    // setting them to blanks: a full log is read this way.
+    // Fills every field straight from the stored fields, without first
+    // setting them to blanks: a full log is read this way. `ascii` says
+    // that no field needs converting.
     struct FromStored {};
-    LogRecord(FromStored, std::string_view bytes);
+    LogRecord(FromStored, const LogRecordView& stored, bool ascii);
+};
+
+
+// A record's 27 fields as views, for going through a whole log without
+// copying it field by field.
+struct LogRecordView {
+    std::string_view RowHeight, BetDate, BetType, BetTerms, StakePerBet, TotalStake;
+    std::array<std::string_view, 6> SelName, SelResult, SelOdds;
+    std::string_view Payout, TaxPaid, LogOpeningBalance;
+
+    LogRecordView() = default;
+    // The UTF-8 fields of the record, which must outlive the view.
+    explicit LogRecordView(const LogRecord& record);
+    // The fields of 223 (or more) stored bytes, as they are: Windows-1252,
+    // which is also UTF-8 when every byte is ASCII. Fewer bytes give empty
+    // fields.
+    static LogRecordView stored(std::string_view bytes);
+
+    friend bool operator==(const LogRecordView&, const LogRecordView&) = default;
 };
 
 // Payout less total stake, each trimmed and read by its leading number: what
 // the viewer and the printed log both count as the bet's profit. Throws
 // CalcFailure when it is beyond the range of a number.
+double recordProfit(const LogRecordView& record);
 double recordProfit(const LogRecord& record);
+
+// Whether every byte is ASCII, so that stored bytes read the same as UTF-8.
+bool isAsciiBytes(std::string_view bytes);
 
 }  // namespace pennant

@@ -1,12 +1,23 @@
 #include "log/log_text.h"
 
+#include "base/text.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <string_view>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "base/json.h"
+#include "log/log_file.h"
+#include "log/log_grid.h"
+#include "log/log_record.h"
 
 namespace pennant {
 namespace {
+
+using Cells = std::array<std::string_view, kLogColumns>;
+using Widths = std::array<std::size_t, kLogColumns>;
 
 enum class Align { Left, Centre, Right };
 // As the viewer aligns its cells.
@@ -14,146 +25,234 @@ constexpr std::array<Align, kLogColumns> kAlign = {Align::Left,  Align::Centre, 
                                                    Align::Right, Align::Right,  Align::Left,
                                                    Align::Right, Align::Right,  Align::Right};
 
-std::size_t charCount(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+// The text is handed on once it has grown past this.
+constexpr std::size_t kPiece = std::size_t{64} * 1024;
 
-std::vector<std::string_view> linesOf(std::string_view cell) {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0;;) {
-        std::size_t end = cell.find('\n', start);
-        lines.push_back(cell.substr(start, end - start));
-        if (end == std::string_view::npos) return lines;
-        start = end + 1;
+class Output {
+public:
+    explicit Output(const std::function<void(std::string_view)>& write) : write_(write) {
+        text.reserve(kPiece + kPiece / 4);
     }
+
+    std::string text;
+
+    void pieceMayEnd() {
+        if (text.size() >= kPiece) flush();
+    }
+    void flush() {
+        if (text.empty()) return;
+        write_(text);
+        text.clear();
+    }
+
+private:
+    const std::function<void(std::string_view)>& write_;
+};
+
+// Characters of UTF-8 text; `ascii` says that there are as many as bytes.
+std::size_t charCount(std::string_view utf8, bool ascii) {
+    return ascii ? utf8.size() : utf8Length(utf8);
 }
 
-std::string padded(std::string_view text, std::size_t width, Align align) {
-    std::size_t room = width - std::min(width, charCount(text));
-    std::size_t before = align == Align::Right ? room : align == Align::Centre ? room / 2 : 0;
-    return std::string(before, ' ') + std::string(text) + std::string(room - before, ' ');
+// The cell's next line (up to a LF); `rest` keeps what follows the LF, or
+// becomes null after the last line. A null cell reads as one empty line.
+std::string_view takeLine(std::string_view& rest) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    return line;
 }
 
-void appendLine(std::string& out, const std::array<std::string, kLogColumns>& cells,
-                const std::array<std::size_t, kLogColumns>& widths, bool heading) {
-    std::string line;
+// One line of the table, without trailing blanks: blanks are held back
+// until text follows them.
+void appendLine(std::string& out, const Cells& cells, const Widths& widths, bool heading, bool ascii) {
+    std::size_t blanks = 0;
     for (int c = 0; c < kLogColumns; ++c) {
-        if (c > 0) line += "  ";
-        line += padded(cells[c], widths[c], heading ? Align::Centre : kAlign[c]);
+        if (c > 0) blanks += 2;
+        std::string_view text = cells[c];
+        if (text.empty()) {  // most cells of a results cell's later lines
+            blanks += widths[c];
+            continue;
+        }
+        std::size_t room = widths[c] - std::min(widths[c], charCount(text, ascii));
+        Align align = heading ? Align::Centre : kAlign[c];
+        std::size_t before = align == Align::Right ? room : align == Align::Centre ? room / 2 : 0;
+        blanks += before;
+        std::size_t last = text.find_last_not_of(' ');
+        if (last == std::string_view::npos) {
+            blanks += text.size();
+        } else {
+            out.append(blanks, ' ');
+            out.append(text.data(), last + 1);
+            blanks = text.size() - last - 1;
+        }
+        blanks += room - before;
     }
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + "\n";
+    out += '\n';
 }
 
-void appendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
+// The rows of the table's first pass, kept for its second: working them out
+// again costs more. Packed in blocks, each row its nine cell lengths and
+// then their texts, so that growing never copies what is kept.
+class KeptRows {
+public:
+    // Keeps the row; true when its texts are plain ASCII.
+    bool add(const Cells& cells) {
+        Lengths lengths;
+        std::size_t size = sizeof lengths;
+        for (int c = 0; c < kLogColumns; ++c) {
+            lengths[c] = static_cast<std::uint32_t>(cells[c].size());
+            size += cells[c].size();
         }
+        if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size)
+            blocks_.emplace_back().reserve(std::max(kBlock, size));
+        std::string& block = blocks_.back();
+        std::size_t start = block.size();
+        block.append(reinterpret_cast<const char*>(lengths.data()), sizeof lengths);
+        for (std::string_view cell : cells) block += cell;
+        bool ascii = isAsciiBytes(std::string_view(block).substr(start + sizeof lengths));
+        lengths[kLogColumns] = ascii;
+        std::memcpy(block.data() + start, lengths.data(), sizeof lengths);
+        return ascii;
     }
-    out += '"';
+
+    // Calls f(cells, ascii) for every row, in order.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const std::string& block : blocks_)
+            for (std::size_t at = 0; at < block.size();) {
+                Lengths lengths;
+                std::memcpy(lengths.data(), block.data() + at, sizeof lengths);
+                at += sizeof lengths;
+                Cells cells;
+                for (int c = 0; c < kLogColumns; ++c) {
+                    cells[c] = std::string_view(block.data() + at, lengths[c]);
+                    at += lengths[c];
+                }
+                f(cells, lengths[kLogColumns] != 0);
+            }
+    }
+
+private:
+    // The nine lengths, then whether the row is ASCII.
+    using Lengths = std::array<std::uint32_t, kLogColumns + 1>;
+    static constexpr std::size_t kBlock = 1 << 20;
+    std::vector<std::string> blocks_;
+};
+
+void writeTable(LogRecordReader& records, const Dyn& openingBalance, Output& out) {
+    Cells headings;
+    Widths widths;
+    for (int c = 0; c < kLogColumns; ++c) {
+        headings[c] = kLogHeadings[c];
+        widths[c] = charCount(headings[c], true);
+    }
+    // The widths need every row first.
+    KeptRows rows;
+    std::string closing;
+    LogRowMaker maker(openingBalance);
+    for (std::size_t r = 0; r < records.count() && maker.next(records[r]); ++r) {
+        bool ascii = rows.add(maker.cells());
+        for (int c = 0; c < kLogColumns; ++c)
+            for (std::string_view rest = maker.cells()[c]; rest.data() != nullptr;)
+                widths[c] = std::max(widths[c], charCount(takeLine(rest), ascii));
+        closing = maker.cells()[8];
+    }
+
+    appendLine(out.text, headings, widths, true, true);
+    rows.forEach([&](Cells rest, bool ascii) {
+        // As many lines as the tallest cell has.
+        for (bool more = true; more;) {
+            Cells line;
+            more = false;
+            for (int c = 0; c < kLogColumns; ++c) {
+                line[c] = rest[c].data() != nullptr ? takeLine(rest[c]) : std::string_view();
+                more = more || rest[c].data() != nullptr;
+            }
+            appendLine(out.text, line, widths, false, ascii);
+        }
+        out.pieceMayEnd();
+    });
+    out.text += "\nOpening Balance ";
+    out.text += openingBalance.text();
+    out.text += closing.empty() ? "\nClosing Balance" : "\nClosing Balance ";
+    out.text += closing;
+    out.text += '\n';
+}
+
+void writeJson(LogRecordReader& records, const Dyn& openingBalance, Output& out) {
+    out.text += "{\"rows\": [";
+    LogRowMaker maker(openingBalance);
+    std::size_t rows = 0;
+    for (; rows < records.count() && maker.next(records[rows]); ++rows) {
+        out.text += rows == 0 ? "\n[" : ",\n[";
+        for (int c = 0; c < kLogColumns; ++c) {
+            if (c > 0) out.text += ", ";
+            appendJsonString(out.text, maker.cells()[c]);
+        }
+        out.text += ']';
+        out.pieceMayEnd();
+    }
+    out.text += rows == 0 ? "], \"opening\": " : "\n], \"opening\": ";
+    appendJsonString(out.text, openingBalance.text());
+    out.text += ", \"closing\": ";
+    appendJsonString(out.text, rows == 0 ? std::string_view() : maker.cells()[8]);
+    out.text += "}\n";
 }
 
 void appendCsvField(std::string& out, std::string_view s) {
     out += '"';
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
+    for (std::size_t quote; (quote = s.find('"')) != std::string_view::npos; s.remove_prefix(quote + 1)) {
+        out.append(s, 0, quote + 1);
+        out += '"';
     }
+    out += s;
     out += '"';
+}
+
+void appendCsvLine(std::string& out, const Cells& cells) {
+    for (int c = 0; c < kLogColumns; ++c) {
+        if (c > 0) out += ',';
+        appendCsvField(out, cells[c]);
+    }
+    out += "\r\n";
+}
+
+void writeCsv(LogRecordReader& records, const Dyn& openingBalance, Output& out) {
+    Cells headings;
+    std::copy(kLogHeadings.begin(), kLogHeadings.end(), headings.begin());
+    appendCsvLine(out.text, headings);
+    LogRowMaker maker(openingBalance);
+    for (std::size_t r = 0; r < records.count() && maker.next(records[r]); ++r) {
+        appendCsvLine(out.text, maker.cells());
+        out.pieceMayEnd();
+    }
 }
 
 }  // namespace
 
-std::string logTable(const LogGrid& grid) {
-    std::array<std::size_t, kLogColumns> widths{};
-    std::array<std::string, kLogColumns> headings;
-    for (int c = 0; c < kLogColumns; ++c) {
-        headings[c] = kLogHeadings[c];
-        widths[c] = charCount(headings[c]);
+void writeLogText(std::string_view fileBytes, const Dyn& openingBalance, LogTextForm form,
+                  const std::function<void(std::string_view)>& write) {
+    LogRecordReader records(fileBytes);
+    Output out(write);
+    switch (form) {
+        case LogTextForm::Table:
+            writeTable(records, openingBalance, out);
+            break;
+        case LogTextForm::Json:
+            writeJson(records, openingBalance, out);
+            break;
+        case LogTextForm::Csv:
+            writeCsv(records, openingBalance, out);
+            break;
     }
-    for (const auto& row : grid.rows)
-        for (int c = 0; c < kLogColumns; ++c)
-            for (auto line : linesOf(row.cells[c])) widths[c] = std::max(widths[c], charCount(line));
-
-    std::string out;
-    appendLine(out, headings, widths, true);
-    for (const auto& row : grid.rows) {
-        std::array<std::vector<std::string_view>, kLogColumns> lines;
-        std::size_t height = 1;
-        for (int c = 0; c < kLogColumns; ++c) {
-            lines[c] = linesOf(row.cells[c]);
-            height = std::max(height, lines[c].size());
-        }
-        for (std::size_t i = 0; i < height; ++i) {
-            std::array<std::string, kLogColumns> cells;
-            for (int c = 0; c < kLogColumns; ++c)
-                if (i < lines[c].size()) cells[c] = lines[c][i];
-            appendLine(out, cells, widths, false);
-        }
-    }
-    out += "\nOpening Balance " + grid.opening + "\n";
-    out += grid.closing.empty() ? "Closing Balance\n" : "Closing Balance " + grid.closing + "\n";
-    return out;
+    out.flush();
 }
 
-std::string logJson(const LogGrid& grid) {
-    std::string out = "{\"rows\": [";
-    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-        out += r == 0 ? "\n[" : ",\n[";
-        for (int c = 0; c < kLogColumns; ++c) {
-            if (c > 0) out += ", ";
-            appendJsonString(out, grid.rows[r].cells[c]);
-        }
-        out += ']';
-    }
-    out += grid.rows.empty() ? "], \"opening\": " : "\n], \"opening\": ";
-    appendJsonString(out, grid.opening);
-    out += ", \"closing\": ";
-    appendJsonString(out, grid.closing);
-    out += "}\n";
-    return out;
-}
-
-std::string logCsv(const LogGrid& grid) {
-    std::string out;
-    for (int c = 0; c < kLogColumns; ++c) {
-        if (c > 0) out += ',';
-        appendCsvField(out, kLogHeadings[c]);
-    }
-    out += "\r\n";
-    for (const auto& row : grid.rows) {
-        for (int c = 0; c < kLogColumns; ++c) {
-            if (c > 0) out += ',';
-            appendCsvField(out, row.cells[c]);
-        }
-        out += "\r\n";
-    }
-    return out;
+std::string logText(std::string_view fileBytes, const Dyn& openingBalance, LogTextForm form) {
+    std::string text;
+    writeLogText(fileBytes, openingBalance, form, [&](std::string_view piece) { text += piece; });
+    return text;
 }
 
 }  // namespace pennant

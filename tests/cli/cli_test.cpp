@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -37,36 +38,94 @@ TEST(PennantCalc, PricesAYankeeAsJson) {
     CalcRun r = calc("--json Yankee W:EVENS W:EVENS W:EVENS W:EVENS");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "{\"Combo8\": \"1.00\", \"Label52\": \"11\", \"Label55\": \"11.00\", \"Label59\": \"0.99\", "
-              "\"Label61\": \"11.99\", \"Label30\": \"\", \"Label31\": \"6\", \"Label32\": \"4\", \"Label33\": \"1\", "
-              "\"Label34\": \"\", \"Label35\": \"\", \"Label36\": \"\", \"Label37\": \"\", \"Label38\": \"24.00\", "
-              "\"Label39\": \"32.00\", \"Label40\": \"16.00\", \"Label41\": \"\", \"Label42\": \"\", \"Label43\": \"\", "
-              "\"Label45\": \"72.00\", \"Label47\": null, \"Label49\": \"72.00\", \"error\": null}\n");
+              "{\"bet_type\": \"Yankee\", \"stake_per_bet\": \"1.00\", \"bets\": \"11\", \"stake\": \"11.00\", "
+              "\"tax_on_stake\": \"0.99\", \"total_stake\": \"11.99\", \"winnings\": {"
+              "\"singles\": {\"count\": \"\", \"amount\": \"\"}, "
+              "\"doubles\": {\"count\": \"6\", \"amount\": \"24.00\"}, "
+              "\"trebles\": {\"count\": \"4\", \"amount\": \"32.00\"}, "
+              "\"four_folds\": {\"count\": \"1\", \"amount\": \"16.00\"}, "
+              "\"five_folds\": {\"count\": \"\", \"amount\": \"\"}, "
+              "\"six_folds\": {\"count\": \"\", \"amount\": \"\"}}, "
+              "\"bonus\": {\"percent\": \"\", \"amount\": \"\"}, \"total\": \"72.00\", \"tax_on_winnings\": null, "
+              "\"payout\": \"72.00\", \"error\": null}\n");
 }
 
-TEST(PennantCalc, TaxOnWinningsAndPlaceTerms) {
-    CalcRun r = calc("--json --tax-on-winnings --tax-rate 10 --place 4 --stake 2 Single w:4/1");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\"Label59\": null"), std::string::npos);
-    EXPECT_NE(r.out.find("\"Label37\": \"4.00\""), std::string::npos);  // 2 x (1 + 4/4)
-    EXPECT_NE(r.out.find("\"Label47\": \"0.40\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"Label49\": \"3.60\""), std::string::npos);
+TEST(PennantCalc, JsonShowsWhatTheWindowShows) {
+    struct Case {
+        const char* args;
+        int status;
+        std::vector<const char*> parts;
+    };
+    const Case cases[] = {
+        // Tax taken from the returns: no tax on the stake, 2 x (1 + 4/4) less 10%.
+        {"--tax-on-winnings --tax-rate 10 --place 4 --stake 2 Single w:4/1",
+         0,
+         {"\"tax_on_stake\": null, \"total_stake\": \"2.00\"",
+          "\"singles\": {\"count\": \"1\", \"amount\": \"4.00\"}",
+          "\"total\": \"4.00\", \"tax_on_winnings\": \"0.40\", \"payout\": \"3.60\", \"error\": null}\n"}},
+        {"--tax-on-winnings 'Lucky 15' W:EVENS W:EVENS W:EVENS W:EVENS",
+         0,
+         {"\"singles\": {\"count\": \"4\", \"amount\": \"8.00\"}",
+          "\"bonus\": {\"percent\": \"10%\", \"amount\": \"8.00\"}, \"total\": \"88.00\", "
+          "\"tax_on_winnings\": \"7.92\", \"payout\": \"80.08\""}},
+        {"Treble W:2/1 W:2/1 'W:a/5'", 1, {"\"error\": \"INPUT ERROR\"}\n"}},
+        {"--stake abc Single W:2/1", 0, {"\"stake_per_bet\": \"0\"", "\"payout\": \"0.00\""}},
+        // A bet type the window does not know prices nothing; its text is escaped.
+        {"$'Say \\x22x\\x22\\x5c\\x09'", 0,
+         {"{\"bet_type\": \"Say \\\"x\\\"\\\\\\t\", \"stake_per_bet\": \"1.00\", \"bets\": \"0\"",
+          "\"total\": \"\", \"tax_on_winnings\": null, \"payout\": \"\""}},
+    };
+    for (const Case& c : cases) {
+        CalcRun r = calc(std::string("--json ") + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        for (const char* part : c.parts) EXPECT_NE(r.out.find(part), std::string::npos) << c.args << "\n" << r.out;
+    }
 }
 
-TEST(PennantCalc, InputErrorIsExitStatusOne) {
-    CalcRun r = calc("--json Treble W:2/1 W:2/1 'W:a/5'");
+TEST(PennantCalc, InputErrorGoesToStandardError) {
+    CalcRun r = calc("Treble W:2/1 W:2/1 'W:a/5'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("\"error\": \"INPUT ERROR\""), std::string::npos);
     EXPECT_EQ(r.err,
               "You can type in the odds directly.\nHowever you MUST use the syntax\n"
               "__/__ ie 12/1 should be entered as 12/1\nlikewise 7/1 should be entered as 7/1\n");
 }
 
-TEST(PennantCalc, AnUnreadableStakeBecomesZero) {
-    CalcRun r = calc("--json --stake abc Single W:2/1");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\"Combo8\": \"0\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"Label49\": \"0.00\""), std::string::npos);
+TEST(PennantCalc, TableIsTheStakeAndWinningsFrames) {
+    CalcRun onStake = calc("Yankee W:EVENS W:EVENS W:EVENS W:EVENS");
+    EXPECT_EQ(onStake.status, 0);
+    EXPECT_EQ(onStake.out,
+              "Bet type     Yankee\n"
+              "Stake        11 Bets @ 1.00 = 11.00\n"
+              "Tax Paid @   9% = 0.99\n"
+              "Total Stake  11.99\n"
+              "\n"
+              "              Bets       Returns\n"
+              "Singles\n"
+              "Doubles          6         24.00\n"
+              "Trebles          4         32.00\n"
+              "Four Fold        1         16.00\n"
+              "Five Fold\n"
+              "Six Fold\n"
+              "Bonus\n"
+              "TOTAL                      72.00\n"
+              "PAYOUT                     72.00\n");
+    CalcRun onWinnings = calc("--tax-on-winnings 'Lucky 15' W:EVENS W:EVENS W:EVENS W:EVENS");
+    EXPECT_EQ(onWinnings.out,
+              "Bet type     Lucky 15\n"
+              "Stake        15 Bets @ 1.00 = 15.00\n"
+              "Total Stake  15.00\n"
+              "\n"
+              "              Bets       Returns\n"
+              "Singles          4          8.00\n"
+              "Doubles          6         24.00\n"
+              "Trebles          4         32.00\n"
+              "Four Fold        1         16.00\n"
+              "Five Fold\n"
+              "Six Fold\n"
+              "Bonus          10%          8.00\n"
+              "TOTAL                      88.00\n"
+              "-TAX                        7.92\n"
+              "PAYOUT                     80.08\n");
 }
 
 TEST(PennantCalc, UsageErrors) {

@@ -52,6 +52,27 @@ TEST_F(LogFileTest, PartialLastRecordReadsPaddedWithBlanks) {
     EXPECT_EQ(readAllRecordBytes(dir / "a.bsl").back(), expected);
 }
 
+TEST(LogRecordReader, ViewsReadAsTheRecordsDo) {
+    LogRecord accented = sampleRecord("Beauté");
+    accented.setLogOpeningBalance("£100");
+    LogRecord plain = sampleRecord("Red Rum", "12.50", "2.00");
+    plain.setTaxPaid("0.18");
+    std::string bytes = plain.toBytes() + accented.toBytes() + plain.toBytes();
+    struct Case {
+        std::size_t length;
+        std::size_t records;
+    } cases[] = {{bytes.size(), 3}, {bytes.size() - 100, 3}, {bytes.size() - 112, 2}, {0, 0}};
+    for (auto c : cases) {
+        std::string_view file = std::string_view(bytes).substr(0, c.length);
+        std::vector<LogRecord> records = recordsOf(file);
+        LogRecordReader reader(file);
+        ASSERT_EQ(records.size(), c.records) << c.length;
+        ASSERT_EQ(reader.count(), c.records) << c.length;
+        for (std::size_t k = 0; k < c.records; ++k) EXPECT_EQ(reader[k], LogRecordView(records[k])) << k;
+    }
+    EXPECT_EQ(LogRecordReader(bytes)[1].SelName[0], "Beauté     ");
+}
+
 TEST_F(LogFileTest, AppendCreatesMissingLogAndAddsAtTheEnd) {
     fs::path log = dir / "new.bsl";
     EXPECT_EQ(appendRecord(log, sampleRecord("First")), 1);
