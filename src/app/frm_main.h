@@ -146,6 +146,9 @@ public:
     void wlucky63();
     void wpatent();
 
+    // Label52: the bet type's count, twice that under each-way terms.
+    void showBets();
+
     void rd(int rowNumber);  // rd2 .. rd6
     void cl(int rowNumber);  // cl2 .. cl6
 
@@ -173,8 +176,6 @@ private:
     template <class Counts, class Decides>
     Bet scanPart(Counts counts, double fraction, Decides decides);
     // The win part and the place part, priced and shown as one.
-    void priceEachWay(const BetType& type);
-    void showBets();
     bool eachWayBets_ = false;  // whether Label52 counts both parts
 };
 

@@ -32,6 +32,10 @@ std::string calcTable(const FrmMain& m) {
     const char* rows[] = {"Singles", "Doubles", "Trebles", "Four Fold", "Five Fold", "Six Fold", "Bonus"};
     for (int i = 0; i < 7; ++i)
         out += rtrim(padded(rows[i], 12, false) + padded(L[30 + i], 6, true) + padded(L[37 + i], 14, true)) + "\n";
+    if (isEachWay(m.terms)) {
+        out += padded("Win part", 18, false) + padded(L[70], 14, true) + "\n";
+        out += padded("Place part", 18, false) + padded(L[71], 14, true) + "\n";
+    }
     out += padded("TOTAL", 18, false) + padded(L[45], 14, true) + "\n";
     if (m.taxOnWinningsShown()) out += padded("-TAX", 18, false) + padded(L[47], 14, true) + "\n";
     out += padded("PAYOUT", 18, false) + padded(L[49], 14, true) + "\n";
@@ -57,13 +61,18 @@ std::string calcJson(const FrmMain& m) {
     for (int row = 0; row < 6; ++row)
         winnings += (row > 0 ? ", " : "") + member(kinds[row], countAndAmount("count", row));
     winnings += "}";
-    return object({member("bet_type", text(m.Combo7)), member("stake_per_bet", text(m.Combo8)),
-                   member("bets", text(L[52])), member("stake", text(L[55])),
-                   member("tax_on_stake", shownText(L[59], m.Check1)), member("total_stake", text(L[61])),
-                   member("winnings", winnings), member("bonus", countAndAmount("percent", 6)),
-                   member("total", text(L[45])), member("tax_on_winnings", shownText(L[47], m.taxOnWinningsShown())),
-                   member("payout", text(L[49])), member("error", shownText("INPUT ERROR", m.inputErrorsShown != 0))}) +
-           "\n";
+    std::string parts;  // only an each-way bet has them
+    if (isEachWay(m.terms)) parts = member("win_part", text(L[70])) + ", " + member("place_part", text(L[71]));
+    std::string out = object({member("bet_type", text(m.Combo7)), member("stake_per_bet", text(m.Combo8)),
+                              member("bets", text(L[52])), member("stake", text(L[55])),
+                              member("tax_on_stake", shownText(L[59], m.Check1)), member("total_stake", text(L[61])),
+                              member("winnings", winnings), member("bonus", countAndAmount("percent", 6))});
+    out.pop_back();  // the closing brace: the rest follows
+    if (!parts.empty()) out += ", " + parts;
+    out += ", " + member("total", text(L[45])) + ", " +
+           member("tax_on_winnings", shownText(L[47], m.taxOnWinningsShown())) + ", " + member("payout", text(L[49])) +
+           ", " + member("error", shownText("INPUT ERROR", m.inputErrorsShown != 0)) + "}";
+    return out + "\n";
 }
 
 }  // namespace pennant::cli

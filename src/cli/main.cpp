@@ -26,14 +26,17 @@ void priceBet(FrmMain& m, const cli::Options& o) {
     m.Combo7 = *o.betType;
     m.Combo8 = o.stake;
     m.terms = o.terms;
-    m.Label[8] = o.terms == Terms::ToWin ? "Win" : "Place";
+    m.Label[8] = o.terms == Terms::Place4 || o.terms == Terms::Place5 ? "Place" : "Win";
     m.Check1 = o.taxOnStake;
     for (std::size_t i = 0; i < o.selections.size(); ++i) {
         m.row[i].result = o.selections[i].result;
         m.row[i].odds = o.selections[i].odds;
+        m.row[i].deduction = o.selections[i].deduction;
+        m.row[i].deadHeat = o.selections[i].deadHeat;
     }
     const BetType* type = findBetType(m.Combo7);
-    m.Label[52] = type ? type->bets : "0";
+    m.typeBets = type ? std::stoi(type->bets) : 0;
+    m.showBets();
     if (type) {
         for (int r = 2; r <= kRows; ++r) r <= type->rows ? m.rd(r) : m.cl(r);
         for (int i = 0; i < 6; ++i) m.Label[17 + i] = type->composition[i];
@@ -88,6 +91,8 @@ int run(const cli::Options& o) {
     FrmMain m(project, platform);
     m.loadDefaults();
     project.TaxRate = o.taxRate.empty() ? Dyn(9.0) : Dyn(o.taxRate);
+    project.ExactOdds = o.exactOdds;
+    project.DecimalOdds = o.decimalOdds;
     m.Label[57] = project.TaxRate.text();
     m.inputErrorsShown = 0;
     if (o.slip) {

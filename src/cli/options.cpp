@@ -6,19 +6,24 @@
 namespace pennant::cli {
 
 const char* const kUsage =
-    "usage: pennant-calc [--json] [--stake TEXT] [--place 4|5] [--tax-rate TEXT] [--tax-on-winnings]\n"
-    "                    BET-TYPE [RESULT:ODDS ...]\n"
+    "usage: pennant-calc [--json] [--stake TEXT] [--place 4|5 | --each-way 4|5] [--tax-rate TEXT]\n"
+    "                    [--tax-on-winnings] [--exact-odds] [--decimal-odds] BET-TYPE [RESULT:ODDS ...]\n"
     "       pennant-calc [options] --slip FILE\n"
     "       pennant-calc [options] --report BET-TYPE [RESULT:ODDS ...]\n"
     "       pennant-calc --log FILE [--opening-balance TEXT] [--json | --csv | --report]\n"
     "\n"
     "Prices a bet as the Pennant95 window does and prints the stake and the winnings.\n"
     "  BET-TYPE             Single, Double, Treble, Four Fold, Five Fold, Six Fold, Trixie,\n"
-    "                       Yankee, Lucky 15, Canadian, Lucky 31, Heinz or Lucky 63\n"
-    "  RESULT:ODDS          one per selection, rows 1 to 6: W (won or placed), L (lost) or\n"
-    "                       N (non-runner), then the odds as typed, e.g. W:5/2 L:EVENS N:\n"
+    "                       Yankee, Lucky 15, Canadian, Lucky 31, Heinz, Lucky 63 or Patent\n"
+    "  RESULT:ODDS          one per selection, rows 1 to 6: W (won, or placed under --place),\n"
+    "                       P (placed, each way only), L (lost) or N (non-runner), then the odds\n"
+    "                       as typed, e.g. W:5/2 L:EVENS N:; a Rule 4 deduction and a dead heat\n"
+    "                       may follow: W:5/2:r4=25:dh=1/2\n"
     "  --stake TEXT         stake per bet (default 1.00)\n"
     "  --place 4|5          place terms at 1/4 or 1/5 of the odds (default: to win)\n"
+    "  --each-way 4|5       each way, the place part at 1/4 or 1/5 of the odds\n"
+    "  --exact-odds         take the odds exactly, not rounded to two decimals\n"
+    "  --decimal-odds       read odds such as 3.5 as decimal odds\n"
     "  --tax-rate TEXT      betting tax in percent (default 9)\n"
     "  --tax-on-winnings    deduct the tax from the returns instead of paying it on the stake\n"
     "  --json               one JSON object instead of the table\n"
@@ -32,6 +37,8 @@ const char* const kUsage =
 
 namespace {
 
+// RESULT:ODDS, then optional ":r4=PENCE" and ":dh=M/N" read from the end
+// of the word only, so odds may hold a colon of their own.
 Selection parseSelection(const std::string& arg) {
     std::size_t colon = arg.find(':');
     if (colon == std::string::npos) throw UsageError{"selection without a colon: " + arg};
@@ -39,14 +46,36 @@ Selection parseSelection(const std::string& arg) {
     Selection s;
     if (letter == "W" || letter == "w") {
         s.result = Result::Win;
+    } else if (letter == "P" || letter == "p") {
+        s.result = Result::Placed;
     } else if (letter == "L" || letter == "l") {
         s.result = Result::Lose;
     } else if (letter == "N" || letter == "n") {
         s.result = Result::NR;
     } else {
-        throw UsageError{"unknown result '" + letter + "' (use W, L or N): " + arg};
+        throw UsageError{"unknown result '" + letter + "' (use W, P, L or N): " + arg};
     }
-    s.odds = arg.substr(colon + 1);
+    std::string rest = arg.substr(colon + 1);
+    bool seenR4 = false, seenDh = false;
+    for (;;) {
+        std::size_t at = rest.rfind(':');
+        if (at == std::string::npos) break;
+        std::string suffix = rest.substr(at + 1);
+        if (suffix.rfind("dh=", 0) == 0 && !seenDh && !seenR4) {
+            if (!readDeadHeat(suffix.substr(3), s.deadHeat) || !s.deadHeat)
+                throw UsageError{"a dead heat is dh=M/N in single figures, M less than N: " + arg};
+            seenDh = true;
+        } else if (suffix.rfind("r4=", 0) == 0 && !seenR4) {
+            std::optional<int> pence = readDeduction(suffix.substr(3));
+            if (!pence || !*pence) throw UsageError{"a Rule 4 deduction is r4=5, 10, ... 90: " + arg};
+            s.deduction = *pence;
+            seenR4 = true;
+        } else {
+            break;
+        }
+        rest.resize(at);
+    }
+    s.odds = rest;
     return s;
 }
 
@@ -80,11 +109,17 @@ Options parse(const std::vector<std::string>& args) {
             o.report = true;
         } else if (a == "--stake") {
             o.stake = value("--stake");
-        } else if (a == "--place") {
-            std::string p = value("--place");
-            if (p == "4") o.terms = Terms::Place4;
-            else if (p == "5") o.terms = Terms::Place5;
-            else throw UsageError{"--place takes 4 or 5"};
+        } else if (a == "--place" || a == "--each-way") {
+            std::string p = value(a.c_str());
+            if (p != "4" && p != "5") throw UsageError{a + " takes 4 or 5"};
+            if (o.terms != Terms::ToWin) throw UsageError{"choose one of --place and --each-way"};
+            bool four = p == "4";
+            o.terms = a == "--place" ? (four ? Terms::Place4 : Terms::Place5)
+                                     : (four ? Terms::EachWay4 : Terms::EachWay5);
+        } else if (a == "--exact-odds") {
+            o.exactOdds = true;
+        } else if (a == "--decimal-odds") {
+            o.decimalOdds = true;
         } else if (a == "--tax-rate") {
             o.taxRate = value("--tax-rate");
             checkTaxRate(o.taxRate);
@@ -121,6 +156,9 @@ Options parse(const std::vector<std::string>& args) {
     o.betType = positional[0];
     if (positional.size() > 7) throw UsageError{"at most six selections"};
     for (std::size_t i = 1; i < positional.size(); ++i) o.selections.push_back(parseSelection(positional[i]));
+    for (const Selection& s : o.selections)
+        if (s.result == Result::Placed && !isEachWay(o.terms))
+            throw UsageError{"P (placed) needs --each-way; under --place terms W means placed"};
     return o;
 }
 

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "app/frm_main.h"
+#include "engine/pricing.h"
 
 namespace pennant::cli {
 
 struct Selection {
     Result result = Result::Lose;
     std::string odds = "EVENS";
+    int deduction = 0;  // :r4=PENCE
+    std::optional<DeadHeat> deadHeat;  // :dh=M/N
 };
 
 struct Options {
@@ -21,6 +24,8 @@ struct Options {
     bool report = false;
     std::string stake = "1.00";
     Terms terms = Terms::ToWin;
+    bool exactOdds = false;
+    bool decimalOdds = false;
     std::string taxRate = "9";
     bool taxOnStake = true;
     std::optional<std::string> betType;

@@ -165,3 +165,57 @@ TEST(PennantCalc, MissingFilesAreExitStatusTwoAndNothingIsCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each way, Rule 4, dead heats, exact and decimal odds, and the Patent, on
+// the command line: the payout, or the exit status and its message.
+TEST(PennantCalc, EachWayRule4DeadHeatsAndOddsForms) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* payout;  // the PAYOUT line's amount, or the message's start
+    };
+    const Case cases[] = {
+        {"--tax-rate 0 --stake 10 --each-way 4 Single P:12/1", 0, "40.00"},
+        {"--tax-rate 0 --stake 10 --each-way 4 Single W:12/1", 0, "170.00"},
+        {"--tax-rate 0 --stake 10 --each-way 5 Single W:7/4:r4=35", 0, "33.65"},
+        {"--tax-rate 0 --stake 10 Single W:10/1:dh=1/2", 0, "55.00"},
+        {"--tax-rate 0 --stake 20 --each-way 4 Single P:16/1:dh=1/2", 0, "50.00"},
+        {"--tax-rate 0 --stake 10 Single W:5/1:r4=20:dh=1/2", 0, "25.00"},
+        {"--tax-rate 0 --stake 10 --exact-odds Single W:100/30", 0, "43.33"},
+        {"--tax-rate 0 --stake 10 Single W:100/30", 0, "43.30"},
+        {"--tax-rate 0 --decimal-odds Single W:12.345", 0, "12.35"},
+        {"--tax-rate 0 --decimal-odds Single W:4.33", 0, "4.33"},
+        {"--tax-rate 0 --tax-on-winnings Patent W:2/1 W:3/1 W:EVENS", 0, "59.00"},
+        {"--decimal-odds Single W:1.00", 1, "You can type in the odds directly."},
+        {"Single W:3.5", 1, "You can type in the odds directly."},
+        {"Single P:2/1", 2, "pennant-calc: P (placed) needs --each-way"},
+        {"--place 4 --each-way 4 Single W:2/1", 2, "pennant-calc: choose one of --place and --each-way"},
+        {"Single W:2/1:r4=7", 2, "pennant-calc: a Rule 4 deduction"},
+        {"Single W:2/1:dh=2/1", 2, "pennant-calc: a dead heat"},
+    };
+    for (const Case& c : cases) {
+        CalcRun r = calc(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        if (c.status == 0) {
+            std::size_t at = r.out.find("PAYOUT");
+            ASSERT_NE(at, std::string::npos) << c.args;
+            std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+            EXPECT_EQ(line.substr(line.find_last_of(' ') + 1), c.payout) << c.args;
+        } else {
+            EXPECT_EQ(r.err.rfind(c.payout, 0), 0u) << c.args << "\n" << r.err;
+        }
+    }
+}
+
+TEST(PennantCalc, JsonHasThePartsOnlyForAnEachWayBet) {
+    CalcRun ew = calc("--json --tax-rate 0 --stake 10 --each-way 5 Single W:7/4:r4=35");
+    EXPECT_NE(ew.out.find("\"win_part\": \"21.38\", \"place_part\": \"12.28\", \"total\": \"33.65\""),
+              std::string::npos)
+        << ew.out;
+    CalcRun plain = calc("--json Single W:7/4");
+    EXPECT_EQ(plain.out.find("win_part"), std::string::npos);
+}
+
+}  // namespace
