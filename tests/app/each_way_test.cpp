@@ -239,3 +239,58 @@ TEST_F(EachWayWindow, ThePrintedCalculationNamesTheTermsPartsAndDeductions) {
 
 }  // namespace
 }  // namespace pennant
+
+namespace pennant {
+namespace {
+
+using namespace testing;
+using DecimalWindow = LogWindowTest;
+
+TEST_F(DecimalWindow, TheOptionRewritesListedOddsKeepsPricesAndIsSavedAsASixthLine) {
+    m.setCombo7("Double");
+    m.typeOdds(0, "100/30");
+    m.typeOdds(1, "7/3");  // not on the list: left as typed
+    m.clickOption(1);
+    m.clickOption(4);
+    std::string payout = m.Label[49];
+    mnuDecimal_Click(m);
+    EXPECT_EQ(m.row[0].odds, "4.33");
+    EXPECT_EQ(m.row[1].odds, "7/3");
+    EXPECT_EQ(m.row[2].odds, "2.00");
+    EXPECT_EQ(fileBytes(dir / "Pennant.ini"), " 9 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\nFalse\r\nTrue\r\n");
+    ASSERT_TRUE(m.priceAfresh());
+    EXPECT_EQ(m.Label[49], payout) << "switching the display never changes a price";
+    m.mnuNew_Click();
+    EXPECT_EQ(m.row[0].odds, "2.00");
+    mnuDecimal_Click(m);
+    EXPECT_EQ(m.row[0].odds, "EVENS");
+    EXPECT_EQ(fileBytes(dir / "Pennant.ini"), " 9 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n") << "both off: four lines";
+}
+
+TEST_F(DecimalWindow, OpeningASlipWithDecimalOddsAsksToTurnThemOn) {
+    SlipRecord slip;
+    slip.terms[0] = true;
+    slip.betType = "Single";
+    slip.stake = Dyn("1.00");
+    for (int r = 0; r < kRows; ++r) slip.odds[r] = "EVENS";
+    slip.odds[0] = "3.5";
+    slip.options[FrmMain::optionFor(0, Result::Win) - 1] = true;
+    for (int r = 1; r < kRows; ++r) slip.options[FrmMain::optionFor(r, Result::Lose) - 1] = true;
+    writeFile(dir / "bet.slp", formatSlip(slip));
+
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        platform.messages.clear();
+        platform.fileAnswers = {std::string("bet.slp")};
+        platform.messageAnswers = {answer};
+        mnuOpen_Click(m);
+        ASSERT_GE(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, "This bet has decimal odds. Turn Decimal Odds on?");
+        EXPECT_EQ(platform.messages[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(project.DecimalOdds, answer == Answer::Yes);
+    }
+    EXPECT_EQ(m.row[0].odds, "3.5");
+    EXPECT_EQ(m.Label[49], "3.50");
+}
+
+}  // namespace
+}  // namespace pennant
