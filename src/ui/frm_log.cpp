@@ -299,11 +299,21 @@ void FrmLog::setRowHeights() {
     for (auto [h, n] : seen)
         if (n > most) most = n, common = h;
     QHeaderView* header = grid1_->verticalHeader();
-    header->setDefaultSectionSize(common);
-    for (int r = 0; r < static_cast<int>(heights.size()); ++r)
-        if (heights[static_cast<std::size_t>(r)] != common)
-            header->resizeSection(r, heights[static_cast<std::size_t>(r)]);
-    header->resizeSection(static_cast<int>(heights.size()), toPixels(kLineTwips));  // the empty row
+    {
+        // A live header finds each resized row's place on screen and tells
+        // the view, which walks every row before it: quadratic in a long
+        // log. Quiet, each resize only stores the height; the view is laid
+        // out once afterwards.
+        const QSignalBlocker quiet(header);
+        header->setUpdatesEnabled(false);
+        header->setDefaultSectionSize(common);
+        for (int r = 0; r < static_cast<int>(heights.size()); ++r)
+            if (heights[static_cast<std::size_t>(r)] != common)
+                header->resizeSection(r, heights[static_cast<std::size_t>(r)]);
+        header->resizeSection(static_cast<int>(heights.size()), toPixels(kLineTwips));  // the empty row
+        header->setUpdatesEnabled(true);
+    }
+    grid1_->doItemsLayout();
 }
 
 void FrmLog::fillFailed() {
