@@ -80,10 +80,9 @@ public:
     }
 };
 
-QLabel* balanceLabel(QWidget* parent, const char* name, const QRect& where) {
+QLabel* balanceLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(where);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -159,28 +158,34 @@ private:
 };
 
 FrmLog::FrmLog(FrmMain& model, std::function<void()> refreshMain, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       model_(model),
       refreshMain_(std::move(refreshMain)),
       viewer_(std::make_unique<LogViewerState>()) {
     setObjectName(QStringLiteral("frmLog"));
     setWindowTitle(QStringLiteral("View Log"));
     setWindowIcon(pennantIcon());
-    setFixedSize(kWidth, kHeight);
+    // The design size is the smallest; a larger window gives the grid the room.
+    setMinimumSize(kWidth, kHeight);
+    resize(kWidth, kHeight);
 
     buildGrid();
     auto label = [this](const char* name, const char* caption, const QRect& where) {
         auto* l = new QLabel(QString::fromLatin1(caption), this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(where);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        belowGrid_.push_back({l, where});
         return l;
     };
     label("Label1", "Opening Balance", twipsRect(720, 4080, 1695, 375));
-    label3_ = balanceLabel(this, "Label3", twipsRect(2520, 4080, 1455, 375));
+    label3_ = balanceLabel(this, "Label3");
+    belowGrid_.push_back({label3_, twipsRect(2520, 4080, 1455, 375)});
     label("Label2", "Closing Balance", twipsRect(4920, 4080, 1695, 375));
-    label4_ = balanceLabel(this, "Label4", twipsRect(6720, 4080, 1575, 375));
+    label4_ = balanceLabel(this, "Label4");
+    belowGrid_.push_back({label4_, twipsRect(6720, 4080, 1575, 375)});
     buildButtons();
+    placeControls();
 
     drawgrid();
 }
@@ -191,7 +196,6 @@ void FrmLog::buildGrid() {
     gridModel_ = new LogTableModel(this);
     grid1_ = new LogGridView(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setGeometry(twipsRect(0, 120, 9480, 3855));
     grid1_->setFont(gridFont(font()));
     grid1_->setModel(gridModel_);
     grid1_->setItemDelegate(new LogCellDelegate(grid1_));
@@ -242,7 +246,7 @@ void FrmLog::buildButtons() {
     for (const ButtonPlace& s : places) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
         b->setObjectName(QStringLiteral("Command%1").arg(s.number));
-        b->setGeometry(s.where);
+        belowGrid_.push_back({b, s.where});
         command_[s.number] = b;
     }
     // The prompt of pick mode: Enter chooses it whenever it is shown.
@@ -417,7 +421,20 @@ void FrmLog::centreOnScreen() {
 
 void FrmLog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    grid1_->resize(width(), grid1_->height());
+    placeControls();
+}
+
+void FrmLog::placeControls() {
+    // The grid spans the window and takes every pixel beyond the design
+    // size; the balances and buttons keep their places under it, centred as
+    // designed, and the RESULTS column takes the extra width.
+    const QRect designed = twipsRect(0, 120, 9480, 3855);
+    int taller = std::max(0, height() - kHeight);
+    int wider = std::max(0, width() - kWidth);
+    grid1_->setGeometry(0, designed.y(), width(), designed.height() + taller);
+    constexpr int kResults = static_cast<int>(LogColumn::Results);
+    grid1_->setColumnWidth(kResults, toPixels(kColumnWidths[kResults]) + wider);
+    for (const auto& [control, where] : belowGrid_) control->setGeometry(where.translated(wider / 2, taller));
 }
 
 }  // namespace pennant
