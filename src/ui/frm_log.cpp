@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kColumnWidths[kLogColumns] = {750, 750, 800, 700, 800, 2450, 900, 900, 1100};
 constexpr int kLineTwips = 200;  // one selection line of the RESULTS cell
+// A balance below 0, on light and dark desktops alike: RGB 255, 0, 0.
+constexpr Qt::GlobalColor kNegativeBalance = Qt::red;
 
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
@@ -80,14 +82,14 @@ public:
     }
 };
 
+// A balance shows as a value in a field: the field's colours of the
+// desktop's palette, light or dark.
 QLabel* balanceLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
+    l->setBackgroundRole(QPalette::Base);
+    l->setForegroundRole(QPalette::Text);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
@@ -96,10 +98,12 @@ QLabel* balanceLabel(QWidget* parent, const char* name) {
     return l;
 }
 
+// A balance below 0 is red on any desktop; any other takes the palette's
+// text colour, and follows the palette when the desktop changes it.
 void showBalance(QLabel* label, const std::string& text, bool negative) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, negative ? QColor(255, 0, 0) : QColor(Qt::black));
-    label->setPalette(pal);
+    QPalette own;  // resolves nothing: everything comes from the window
+    if (negative) own.setColor(QPalette::Text, kNegativeBalance);
+    label->setPalette(own);
     label->setText(qt(text));
 }
 

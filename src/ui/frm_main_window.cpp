@@ -155,6 +155,7 @@ QLabel* FrmMainWindow::valueLabel(int number) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     l->setBackgroundRole(QPalette::Base);
+    l->setForegroundRole(QPalette::Text);  // the field's own text colour, on light and dark desktops
     l->setAutoFillBackground(true);
     l->setMinimumWidth(kValueWidth);
     l->setContentsMargins(3, 1, 3, 1);

@@ -60,7 +60,10 @@ QString cell(QTableView* grid, int row, int column) {
 }
 
 QColor textColour(QLabel* label) {
-    return label->palette().color(QPalette::WindowText);
+    return label->palette().color(label->foregroundRole());
+}
+QColor backgroundColour(QLabel* label) {
+    return label->palette().color(label->backgroundRole());
 }
 
 class LogViewerTest : public UiTest {
@@ -124,8 +127,9 @@ TEST_F(LogViewerTest, BalancesOfTheWorkedExample) {
     auto* label4 = find<QLabel>(&v, "Label4");
     EXPECT_EQ(label3->text(), "100");
     EXPECT_EQ(label4->text(), "109.50");
-    EXPECT_EQ(textColour(label4), QColor(Qt::black));
-    EXPECT_EQ(label4->palette().color(QPalette::Window), QColor(Qt::white));
+    // A field's colours from the desktop's palette.
+    EXPECT_EQ(textColour(label4), v.palette().color(QPalette::Text));
+    EXPECT_EQ(backgroundColour(label4), v.palette().color(QPalette::Base));
     EXPECT_TRUE(label4->font().bold());
     EXPECT_EQ(find<QLabel>(&v, "Label1")->text(), "Opening Balance");
     EXPECT_EQ(find<QLabel>(&v, "Label2")->text(), "Closing Balance");
@@ -152,7 +156,7 @@ TEST_F(LogViewerTest, EmptyLogShowsHeadingsAndOneEmptyRow) {
     EXPECT_FALSE(g->horizontalHeader()->sectionsClickable());
     EXPECT_EQ(find<QLabel>(&v, "Label3")->text(), "25");
     EXPECT_EQ(find<QLabel>(&v, "Label4")->text(), "");
-    EXPECT_EQ(textColour(find<QLabel>(&v, "Label4")), QColor(Qt::black));
+    EXPECT_EQ(textColour(find<QLabel>(&v, "Label4")), v.palette().color(QPalette::Text));
 }
 
 TEST_F(LogViewerTest, ColumnsAndRowHeightsInTwips) {
