@@ -23,6 +23,7 @@
 #include "ui/guard.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"
+#include "ui/spoken_names.h"
 #include "ui/twips.h"
 
 namespace pennant {
@@ -184,9 +185,11 @@ FrmLog::FrmLog(FrmMain& model, std::function<void()> refreshMain, QWidget* paren
     };
     label("Label1", "Opening Balance", twipsRect(720, 4080, 1695, 375));
     label3_ = balanceLabel(this, "Label3");
+    nameValueField(label3_, QStringLiteral("Opening balance"));
     belowGrid_.push_back({label3_, twipsRect(2520, 4080, 1455, 375)});
     label("Label2", "Closing Balance", twipsRect(4920, 4080, 1695, 375));
     label4_ = balanceLabel(this, "Label4");
+    nameValueField(label4_, QStringLiteral("Closing balance"));
     belowGrid_.push_back({label4_, twipsRect(6720, 4080, 1575, 375)});
     buildButtons();
     placeControls();
@@ -200,6 +203,7 @@ void FrmLog::buildGrid() {
     gridModel_ = new LogTableModel(this);
     grid1_ = new LogGridView(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->setAccessibleName(QStringLiteral("Logged bets"));
     grid1_->setFont(gridFont(font()));
     grid1_->setModel(gridModel_);
     grid1_->setItemDelegate(new LogCellDelegate(grid1_));
