@@ -193,14 +193,21 @@ void FrmMainWindow::buildMenus() {
     };
     mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    add(mnuFile_, "mnuNew", QStringLiteral("&New"), &FrmMainWindow::onNew);
-    add(mnuFile_, "mnuOpen", QStringLiteral("&Open"), &FrmMainWindow::onOpen);
-    add(mnuFile_, "mnuSaveas", QStringLiteral("Save &As"), &FrmMainWindow::onSaveAs);
+    // The usual keys of a desktop program; each works only while its item
+    // is enabled, so none leads away from a bet being edited. There is no
+    // plain Save: Ctrl+S saves as.
+    add(mnuFile_, "mnuNew", QStringLiteral("&New"), &FrmMainWindow::onNew)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(mnuFile_, "mnuOpen", QStringLiteral("&Open"), &FrmMainWindow::onOpen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(mnuFile_, "mnuSaveas", QStringLiteral("Save &As"), &FrmMainWindow::onSaveAs)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile_->addSeparator();
     add(mnuFile_, "mnuPrint", QStringLiteral("&Print"), &FrmMainWindow::onPrint)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile_->addSeparator();
-    add(mnuFile_, "mnuExit", QStringLiteral("E&xit"), &FrmMainWindow::onExit);
+    add(mnuFile_, "mnuExit", QStringLiteral("E&xit"), &FrmMainWindow::onExit)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuOptions_ = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions_->setObjectName(QStringLiteral("mnuOptions"));
@@ -210,7 +217,8 @@ void FrmMainWindow::buildMenus() {
     menustatus_->setCheckable(true);
     menustatus_->setChecked(true);
     mnuOptions_->addSeparator();
-    add(mnuOptions_, "mnuAdd", QStringLiteral("Add to &Log"), &FrmMainWindow::onAddToLog);
+    add(mnuOptions_, "mnuAdd", QStringLiteral("Add to &Log"), &FrmMainWindow::onAddToLog)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     add(mnuOptions_, "mnuView", QStringLiteral("&View Log"), &FrmMainWindow::onViewLog);
     add(mnuOptions_, "mnuSL", QStringLiteral("Setup Lo&g"), &FrmMainWindow::onSetupLog);
 
