@@ -415,7 +415,8 @@ void FrmLog::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmLog::showEvent(QShowEvent* event) {
-    centreOnScreen();
+    // A maximised window stays where the desktop put it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) centreOnScreen();
     QDialog::showEvent(event);
 }
 
