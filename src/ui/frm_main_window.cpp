@@ -150,6 +150,9 @@ FrmMainWindow::FrmMainWindow(const std::filesystem::path& programDir, Platform& 
 
 FrmMainWindow::~FrmMainWindow() {
     shutdownOnce();
+    // The widgets outlive the model: closing the window takes the focus
+    // from a box, whose handlers must not reach the model then.
+    for (auto* box : findChildren<PickBox*>()) box->disconnect(this);
 }
 
 // ---- building ----
