@@ -1,10 +1,14 @@
-// Opening the log viewer on the longest log there can be: reading it,
-// building the grid, sizing every row and showing the first screen.
+// Opening the log viewer: reading the log, building the grid, sizing every
+// row and showing the first screen, until the event loop has nothing left to
+// do. An empty log is the baseline; 4,000 records and a full log (32,765,
+// the most a log holds) show how the cost grows with the records.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "app/frm_main.h"
@@ -16,13 +20,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A full log of bets of every size, won and lost.
-void writeFullLog(const fs::path& path) {
+// Counts every event the application delivers, timers and posted events
+// included, so the benchmark knows when the deferred work is done.
+class EventCounter : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++seen;
+        return false;
+    }
+};
+
+// Runs the event loop until a pass delivers no event: the view's deferred
+// layout, the header's deferred section update and every paint are done.
+void runUntilIdle() {
+    EventCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int pass = 0; pass < 1000; ++pass) {
+        counter.seen = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter.seen == 0) break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+}
+
+// A log of bets of every size, won and lost.
+void writeLog(const fs::path& path, std::int64_t records) {
     std::mt19937 random(95);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const char* types[] = {"Single", "Double", "Treble", "Yankee", "Canadian", "Lucky 63"};
     const int selections[] = {1, 2, 3, 4, 5, 6};
-    for (std::int64_t n = 0; n < pennant::kMaxLogRecords; ++n) {
+    for (std::int64_t n = 0; n < records; ++n) {
         // Most bets are singles, as in a punter's real log.
         int kind = random() % 4 == 0 ? static_cast<int>(random() % 6) : 0;
         pennant::LogRecord r;
@@ -44,10 +75,10 @@ void writeFullLog(const fs::path& path) {
     }
 }
 
-void BM_OpenLogViewerOnAFullLog(benchmark::State& state) {
+void BM_OpenLogViewer(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / "pennant-log-viewer-bench";
     fs::create_directories(dir);
-    writeFullLog(dir / "DEFAULT.BSL");
+    writeLog(dir / "DEFAULT.BSL", state.range(0));
 
     pennant::Project project;
     project.programDir = dir;
@@ -56,15 +87,25 @@ void BM_OpenLogViewerOnAFullLog(benchmark::State& state) {
     pennant::FrmMain model(project, platform);
 
     for (auto _ : state) {
-        pennant::FrmLog viewer(model, [] {});
-        viewer.show();
-        QApplication::processEvents();  // lays out and paints the first screen
-        benchmark::DoNotOptimize(viewer.chosenRow());
+        auto viewer = std::make_unique<pennant::FrmLog>(model, [] {});
+        viewer->show();
+        runUntilIdle();
+        benchmark::DoNotOptimize(viewer->chosenRow());
+        state.PauseTiming();
+        viewer.reset();
+        runUntilIdle();
+        state.ResumeTiming();
     }
+    if (project.LogRecordCount != state.range(0)) state.SkipWithError("the viewer did not read every record");
     state.counters["records"] = static_cast<double>(project.LogRecordCount);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_OpenLogViewerOnAFullLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLogViewer)
+    ->ArgName("records")
+    ->Arg(0)
+    ->Arg(4000)
+    ->Arg(pennant::kMaxLogRecords)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,9 +21,6 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     QFont big = label1->font();
     big.setPointSize(18);
     label1->setFont(big);
-    QPalette black = label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label1->setPalette(black);
     label1->setAlignment(Qt::AlignCenter);
 
     auto* frame1 = new QGroupBox(this);

@@ -23,6 +23,7 @@
 #include "ui/guard.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"
+#include "ui/spoken_names.h"
 #include "ui/twips.h"
 
 namespace pennant {
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kColumnWidths[kLogColumns] = {750, 750, 800, 700, 800, 2450, 900, 900, 1100};
 constexpr int kLineTwips = 200;  // one selection line of the RESULTS cell
+// A balance below 0, on light and dark desktops alike: RGB 255, 0, 0.
+constexpr Qt::GlobalColor kNegativeBalance = Qt::red;
 
 QString qt(const std::string& s) {
     return QString::fromStdString(s);
@@ -80,15 +83,14 @@ public:
     }
 };
 
-QLabel* balanceLabel(QWidget* parent, const char* name, const QRect& where) {
+// A balance shows as a value in a field: the field's colours of the
+// desktop's palette, light or dark.
+QLabel* balanceLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(where);
     l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
+    l->setBackgroundRole(QPalette::Base);
+    l->setForegroundRole(QPalette::Text);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
@@ -97,10 +99,12 @@ QLabel* balanceLabel(QWidget* parent, const char* name, const QRect& where) {
     return l;
 }
 
+// A balance below 0 is red on any desktop; any other takes the palette's
+// text colour, and follows the palette when the desktop changes it.
 void showBalance(QLabel* label, const std::string& text, bool negative) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, negative ? QColor(255, 0, 0) : QColor(Qt::black));
-    label->setPalette(pal);
+    QPalette own;  // resolves nothing: everything comes from the window
+    if (negative) own.setColor(QPalette::Text, kNegativeBalance);
+    label->setPalette(own);
     label->setText(qt(text));
 }
 
@@ -159,28 +163,36 @@ private:
 };
 
 FrmLog::FrmLog(FrmMain& model, std::function<void()> refreshMain, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       model_(model),
       refreshMain_(std::move(refreshMain)),
       viewer_(std::make_unique<LogViewerState>()) {
     setObjectName(QStringLiteral("frmLog"));
     setWindowTitle(QStringLiteral("View Log"));
     setWindowIcon(pennantIcon());
-    setFixedSize(kWidth, kHeight);
+    // The design size is the smallest; a larger window gives the grid the room.
+    setMinimumSize(kWidth, kHeight);
+    resize(kWidth, kHeight);
 
     buildGrid();
     auto label = [this](const char* name, const char* caption, const QRect& where) {
         auto* l = new QLabel(QString::fromLatin1(caption), this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(where);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        belowGrid_.push_back({l, where});
         return l;
     };
     label("Label1", "Opening Balance", twipsRect(720, 4080, 1695, 375));
-    label3_ = balanceLabel(this, "Label3", twipsRect(2520, 4080, 1455, 375));
+    label3_ = balanceLabel(this, "Label3");
+    nameValueField(label3_, QStringLiteral("Opening balance"));
+    belowGrid_.push_back({label3_, twipsRect(2520, 4080, 1455, 375)});
     label("Label2", "Closing Balance", twipsRect(4920, 4080, 1695, 375));
-    label4_ = balanceLabel(this, "Label4", twipsRect(6720, 4080, 1575, 375));
+    label4_ = balanceLabel(this, "Label4");
+    nameValueField(label4_, QStringLiteral("Closing balance"));
+    belowGrid_.push_back({label4_, twipsRect(6720, 4080, 1575, 375)});
     buildButtons();
+    placeControls();
 
     drawgrid();
 }
@@ -191,7 +203,7 @@ void FrmLog::buildGrid() {
     gridModel_ = new LogTableModel(this);
     grid1_ = new LogGridView(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setGeometry(twipsRect(0, 120, 9480, 3855));
+    grid1_->setAccessibleName(QStringLiteral("Logged bets"));
     grid1_->setFont(gridFont(font()));
     grid1_->setModel(gridModel_);
     grid1_->setItemDelegate(new LogCellDelegate(grid1_));
@@ -242,7 +254,7 @@ void FrmLog::buildButtons() {
     for (const ButtonPlace& s : places) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
         b->setObjectName(QStringLiteral("Command%1").arg(s.number));
-        b->setGeometry(s.where);
+        belowGrid_.push_back({b, s.where});
         command_[s.number] = b;
     }
     // The prompt of pick mode: Enter chooses it whenever it is shown.
@@ -299,11 +311,21 @@ void FrmLog::setRowHeights() {
     for (auto [h, n] : seen)
         if (n > most) most = n, common = h;
     QHeaderView* header = grid1_->verticalHeader();
-    header->setDefaultSectionSize(common);
-    for (int r = 0; r < static_cast<int>(heights.size()); ++r)
-        if (heights[static_cast<std::size_t>(r)] != common)
-            header->resizeSection(r, heights[static_cast<std::size_t>(r)]);
-    header->resizeSection(static_cast<int>(heights.size()), toPixels(kLineTwips));  // the empty row
+    {
+        // A live header finds each resized row's place on screen and tells
+        // the view, which walks every row before it: quadratic in a long
+        // log. Quiet, each resize only stores the height; the view is laid
+        // out once afterwards.
+        const QSignalBlocker quiet(header);
+        header->setUpdatesEnabled(false);
+        header->setDefaultSectionSize(common);
+        for (int r = 0; r < static_cast<int>(heights.size()); ++r)
+            if (heights[static_cast<std::size_t>(r)] != common)
+                header->resizeSection(r, heights[static_cast<std::size_t>(r)]);
+        header->resizeSection(static_cast<int>(heights.size()), toPixels(kLineTwips));  // the empty row
+        header->setUpdatesEnabled(true);
+    }
+    grid1_->doItemsLayout();
 }
 
 void FrmLog::fillFailed() {
@@ -393,7 +415,8 @@ void FrmLog::keyPressEvent(QKeyEvent* event) {
 }
 
 void FrmLog::showEvent(QShowEvent* event) {
-    centreOnScreen();
+    // A maximised window stays where the desktop put it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) centreOnScreen();
     QDialog::showEvent(event);
 }
 
@@ -407,7 +430,20 @@ void FrmLog::centreOnScreen() {
 
 void FrmLog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    grid1_->resize(width(), grid1_->height());
+    placeControls();
+}
+
+void FrmLog::placeControls() {
+    // The grid spans the window and takes every pixel beyond the design
+    // size; the balances and buttons keep their places under it, centred as
+    // designed, and the RESULTS column takes the extra width.
+    const QRect designed = twipsRect(0, 120, 9480, 3855);
+    int taller = std::max(0, height() - kHeight);
+    int wider = std::max(0, width() - kWidth);
+    grid1_->setGeometry(0, designed.y(), width(), designed.height() + taller);
+    constexpr int kResults = static_cast<int>(LogColumn::Results);
+    grid1_->setColumnWidth(kResults, toPixels(kColumnWidths[kResults]) + wider);
+    for (const auto& [control, where] : belowGrid_) control->setGeometry(where.translated(wider / 2, taller));
 }
 
 }  // namespace pennant

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frm_main.h"
 #include "ui/twips.h"
@@ -26,7 +29,8 @@ class LogViewerState;
 class FrmLog : public QDialog {
     Q_OBJECT
 public:
-    // Client area 9480 x 5430 twips.
+    // Client area 9480 x 5430 twips: the size the viewer opens at and its
+    // smallest size.
     static constexpr int kWidth = toPixels(9480);
     static constexpr int kHeight = toPixels(5430);
 
@@ -65,6 +69,7 @@ private:
     void setRowHeights();
     void fillFailed();
     void centreOnScreen();
+    void placeControls();
 
     FrmMain& model_;
     std::function<void()> refreshMain_;
@@ -80,6 +85,8 @@ private:
     QLabel* label4_ = nullptr;
     QPushButton* command_[6] = {};  // Command1 .. Command5 by number
     QMenu* mnuRC_ = nullptr;
+    // The balances and buttons with their places in the design size.
+    std::vector<std::pair<QWidget*, QRect>> belowGrid_;
 };
 
 }  // namespace pennant

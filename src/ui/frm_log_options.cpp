@@ -38,6 +38,7 @@ FrmLogOptions::FrmLogOptions(FrmMain& model, std::function<void()> refreshMain, 
     auto* label1 = place(new QLabel(QStringLiteral("Current Log"), this), "Label1", twipsRect(120, 360, 1095, 375));
     text1_ = place(new QLineEdit(this), "Text1", twipsRect(1320, 360, 3495, 375));
     text1_->setEnabled(false);
+    text1_->setAccessibleName(QStringLiteral("Current log"));
     auto* command1 =
         place(new QPushButton(QStringLiteral("Cl&ear Current Log"), this), "Command1", twipsRect(360, 960, 1935, 975));
     auto* command2 = place(new QPushButton(QStringLiteral("&Open Existing/\nCreate New Log"), this), "Command2",
@@ -45,6 +46,7 @@ FrmLogOptions::FrmLogOptions(FrmMain& model, std::function<void()> refreshMain, 
     auto* label2 =
         place(new QLabel(QStringLiteral("Opening Balance"), this), "Label2", twipsRect(720, 2520, 1575, 375));
     text2_ = place(new QLineEdit(this), "Text2", twipsRect(2520, 2520, 1575, 375));
+    text2_->setAccessibleName(QStringLiteral("Opening balance"));
     // The balance goes into every logged bet, whose file holds only
     // Windows-1252 characters.
     text2_->setValidator(new Cp1252Validator(text2_));

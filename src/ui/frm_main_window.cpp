@@ -31,6 +31,7 @@
 #include "ui/guard.h"
 #include "ui/pennant_icon.h"
 #include "ui/pick_box.h"
+#include "ui/spoken_names.h"
 #include "ui/status_panel.h"
 
 namespace pennant {
@@ -50,6 +51,17 @@ QString qt(const std::string& s) {
 
 QString name(const char* prefix, int number) {
     return QString::fromLatin1(prefix) + QString::number(number);
+}
+
+// What a screen reader says for the kinds of multiple, Singles to Six Folds.
+const char* const kKindNames[] = {"Singles", "Doubles", "Trebles", "Four folds", "Five folds", "Six folds"};
+
+QString spoken(const char* kind, const char* what) {
+    return QString::fromLatin1(kind) + QLatin1Char(' ') + QString::fromLatin1(what);
+}
+
+QString selection(int row, const char* what) {
+    return QStringLiteral("Selection %1 %2").arg(row + 1).arg(QLatin1String(what));
 }
 
 void setTextIfChanged(QLabel* label, const std::string& text) {
@@ -138,6 +150,9 @@ FrmMainWindow::FrmMainWindow(const std::filesystem::path& programDir, Platform& 
 
 FrmMainWindow::~FrmMainWindow() {
     shutdownOnce();
+    // The widgets outlive the model: closing the window takes the focus
+    // from a box, whose handlers must not reach the model then.
+    for (auto* box : findChildren<PickBox*>()) box->disconnect(this);
 }
 
 // ---- building ----
@@ -155,6 +170,7 @@ QLabel* FrmMainWindow::valueLabel(int number) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     l->setBackgroundRole(QPalette::Base);
+    l->setForegroundRole(QPalette::Text);  // the field's own text colour, on light and dark desktops
     l->setAutoFillBackground(true);
     l->setMinimumWidth(kValueWidth);
     l->setContentsMargins(3, 1, 3, 1);
@@ -180,14 +196,21 @@ void FrmMainWindow::buildMenus() {
     };
     mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    add(mnuFile_, "mnuNew", QStringLiteral("&New"), &FrmMainWindow::onNew);
-    add(mnuFile_, "mnuOpen", QStringLiteral("&Open"), &FrmMainWindow::onOpen);
-    add(mnuFile_, "mnuSaveas", QStringLiteral("Save &As"), &FrmMainWindow::onSaveAs);
+    // The usual keys of a desktop program; each works only while its item
+    // is enabled, so none leads away from a bet being edited. There is no
+    // plain Save: Ctrl+S saves as.
+    add(mnuFile_, "mnuNew", QStringLiteral("&New"), &FrmMainWindow::onNew)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    add(mnuFile_, "mnuOpen", QStringLiteral("&Open"), &FrmMainWindow::onOpen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(mnuFile_, "mnuSaveas", QStringLiteral("Save &As"), &FrmMainWindow::onSaveAs)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile_->addSeparator();
     add(mnuFile_, "mnuPrint", QStringLiteral("&Print"), &FrmMainWindow::onPrint)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile_->addSeparator();
-    add(mnuFile_, "mnuExit", QStringLiteral("E&xit"), &FrmMainWindow::onExit);
+    add(mnuFile_, "mnuExit", QStringLiteral("E&xit"), &FrmMainWindow::onExit)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuOptions_ = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions_->setObjectName(QStringLiteral("mnuOptions"));
@@ -197,7 +220,8 @@ void FrmMainWindow::buildMenus() {
     menustatus_->setCheckable(true);
     menustatus_->setChecked(true);
     mnuOptions_->addSeparator();
-    add(mnuOptions_, "mnuAdd", QStringLiteral("Add to &Log"), &FrmMainWindow::onAddToLog);
+    add(mnuOptions_, "mnuAdd", QStringLiteral("Add to &Log"), &FrmMainWindow::onAddToLog)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     add(mnuOptions_, "mnuView", QStringLiteral("&View Log"), &FrmMainWindow::onViewLog);
     add(mnuOptions_, "mnuSL", QStringLiteral("Setup Lo&g"), &FrmMainWindow::onSetupLog);
 
@@ -217,6 +241,7 @@ QWidget* FrmMainWindow::buildTypeOfBet() {
     grid->setVerticalSpacing(2);
 
     combo7_ = comboBox(QStringLiteral("Combo7"), 124);
+    nameDropDown(combo7_, QStringLiteral("Bet type"));
     for (const BetType& type : betTypes()) combo7_->addItem(QString::fromLatin1(type.name));
     grid->addWidget(combo7_, 0, 0, 1, 3);
 
@@ -225,6 +250,7 @@ QWidget* FrmMainWindow::buildTypeOfBet() {
         int r = 1 + i / 3, c = (i % 3) * 3;
         grid->addWidget(label(11 + i), r, c);
         QLabel* count = valueLabel(17 + i);
+        nameValueField(count, spoken(kKindNames[i], "in the bet"));
         count->setFixedWidth(kCountWidth);
         grid->addWidget(count, r, c + 1);
         if (i % 3 < 2) grid->setColumnMinimumWidth(c + 2, 10);
@@ -284,6 +310,7 @@ QWidget* FrmMainWindow::buildSelections() {
         auto* text = new QLineEdit(rowFrame);
         text->setObjectName(name("Text", 1 + r));
         text->setFixedWidth(kNameWidth);
+        text->setAccessibleName(selection(r, "name"));
         text->setValidator(new Cp1252Validator(text));
         keepPlaceWhenHidden(text);
         names_[r] = text;
@@ -293,6 +320,7 @@ QWidget* FrmMainWindow::buildSelections() {
                 [this, r](const QString& t) { guard([&] { model_->row[r].name = t.toStdString(); }); });
 
         odds_[r] = comboBox(QStringLiteral("Combo1_%1").arg(r), kOddsWidth);
+        nameDropDown(odds_[r], selection(r, "odds"));
         for (const char* o : kOddsList) odds_[r]->addItem(QString::fromLatin1(o));
         line->addWidget(odds_[r]);
         connectOdds(r);
@@ -307,6 +335,8 @@ QWidget* FrmMainWindow::buildSelections() {
             centre->setContentsMargins(0, 0, 0, 0);
             auto* option = new QRadioButton(cell);
             option->setObjectName(name("Option", n));
+            const char* results[] = {"won", "lost", "non-runner"};
+            option->setAccessibleName(selection(r, results[k]));
             keepPlaceWhenHidden(option);
             centre->addWidget(option, 0, Qt::AlignCenter);
             group->addButton(option);
@@ -343,6 +373,7 @@ QWidget* FrmMainWindow::buildTerms() {
     line->setSpacing(4);
     auto* group = new QButtonGroup(box);
     const int captions[] = {50, 51, 69};
+    const char* spokenTerms[] = {"To win", "Place at a quarter of the odds", "Place at a fifth of the odds"};
     for (int k = 0; k < 5; ++k) {
         int n = 19 + k;
         auto* option = new QRadioButton(box);
@@ -355,6 +386,7 @@ QWidget* FrmMainWindow::buildTerms() {
             option->hide();
             continue;
         }
+        option->setAccessibleName(QString::fromLatin1(spokenTerms[k]));
         line->addWidget(option);
         QLabel* caption = label(captions[k]);
         caption->setBuddy(option);
@@ -377,32 +409,39 @@ QWidget* FrmMainWindow::buildStake() {
     grid->setVerticalSpacing(3);
 
     QLabel* bets = valueLabel(52);
+    nameValueField(bets, QStringLiteral("Number of bets"));
     bets->setMinimumWidth(kCountWidth);
     grid->addWidget(bets, 0, 0);
     grid->addWidget(label(53), 0, 1);
     combo8_ = comboBox(QStringLiteral("Combo8"), 72);
+    nameDropDown(combo8_, QStringLiteral("Stake per bet"));
     for (const char* s : kStakeList) combo8_->addItem(QString::fromLatin1(s));
     grid->addWidget(combo8_, 0, 2);
     QLabel* equals = label(54);
     equals->setAlignment(Qt::AlignCenter);
     grid->addWidget(equals, 0, 3);
     grid->addWidget(valueLabel(55), 0, 4);
+    nameValueField(labels_[55], QStringLiteral("Stake"));
 
     check1_ = new QCheckBox(box);
     check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setAccessibleName(QStringLiteral("Tax paid on stake"));
     grid->addWidget(check1_, 1, 0, Qt::AlignRight);
     QLabel* taxPaid = label(56);
     taxPaid->setBuddy(check1_);
     new CaptionClick(taxPaid);
     grid->addWidget(taxPaid, 1, 1);
     QLabel* rate = label(57);
+    nameValueField(rate, QStringLiteral("Tax rate percent"));
     rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(rate, 1, 2);
     grid->addWidget(label(58), 1, 3);
     grid->addWidget(valueLabel(59), 1, 4);
+    nameValueField(labels_[59], QStringLiteral("Tax on stake"));
 
     grid->addWidget(label(60), 2, 0, 1, 4, Qt::AlignRight);
     grid->addWidget(valueLabel(61), 2, 4);
+    nameValueField(labels_[61], QStringLiteral("Total stake"));
     grid->setColumnStretch(4, 1);
 
     auto* c8 = static_cast<PickBox*>(combo8_);
@@ -430,15 +469,25 @@ QWidget* FrmMainWindow::buildWinnings() {
         QLabel* count = valueLabel(30 + i);
         count->setFixedWidth(kCountWidth + 6);  // room for "10%"
         grid->addWidget(count, i, 1);
-        grid->addWidget(valueLabel(37 + i), i, 2);
+        QLabel* amount = valueLabel(37 + i);
+        grid->addWidget(amount, i, 2);
+        if (i < 6) {
+            nameValueField(count, spoken(kKindNames[i], "bets"));
+            nameValueField(amount, spoken(kKindNames[i], "return"));
+        }
     }
+    nameValueField(labels_[36], QStringLiteral("Bonus percentage"));
+    nameValueField(labels_[43], QStringLiteral("Bonus"));
     // TOTAL, -TAX and PAYOUT: captions right-aligned against the amounts.
     const int totals[][2] = {{44, 45}, {46, 47}, {48, 49}};
+    const char* spokenTotals[] = {"Total", "Tax on winnings", "Payout"};
     for (int i = 0; i < 3; ++i) {
         QLabel* caption = label(totals[i][0]);
         keepPlaceWhenHidden(caption);
         grid->addWidget(caption, 7 + i, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(valueLabel(totals[i][1]), 7 + i, 2);
+        QLabel* amount = valueLabel(totals[i][1]);
+        nameValueField(amount, QString::fromLatin1(spokenTotals[i]));
+        grid->addWidget(amount, 7 + i, 2);
     }
     QFont bold = labels_[49]->font();
     bold.setBold(true);
@@ -497,9 +546,11 @@ void FrmMainWindow::buildStatusBar() {
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar1_->setSizeGripEnabled(false);
     const int stretch[] = {2, 5, 2};
+    const char* spokenPanels[] = {"Data logged", "Log file", "Bets logged"};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new StatusPanel(statusBar1_);
         panel->setObjectName(name("Panel", i + 1));
+        nameValueField(panel, QString::fromLatin1(spokenPanels[i]));
         panels_[i] = panel;
         statusBar1_->addWidget(panel, stretch[i]);
     }

@@ -4,9 +4,15 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/help_window.h"
 #include "ui/qt_printer.h"
@@ -42,7 +48,49 @@ QString titleOf(const std::string& title) {
     return title.empty() ? QStringLiteral("Pennant95") : qt(title);
 }
 
+// A message's text is shown as written: a file name or a line read from a
+// file may hold markup, which must not turn into headings or links.
+void showAsPlainText(QDialog& box) {
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+}
+
+// A short text makes a box narrower than the desktop's title bar needs for
+// the title, which then shows cut ("P..."). An invisible strut across the
+// message box's layout keeps it at least that wide; a wider text still
+// widens it, and a long one still wraps.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QMargins margins = grid->contentsMargins();
+    int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// The input box is as wide as its prompt, which never wraps: the prompt's
+// label takes the room the title needs.
+void makeRoomForTitle(QInputDialog& box) {
+    auto* prompt = box.findChild<QLabel*>();
+    if (!prompt) return;
+    const QStyle* style = box.style();
+    int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &box) +
+                  style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &box);
+    int width = titleBarWidth(box.windowTitle()) - margins;
+    prompt->setMinimumWidth(std::max(width, prompt->minimumSizeHint().width()));
+}
+
 }  // namespace
+
+int titleBarWidth(const QString& title) {
+    // Title bars draw their text bold in the title font on most desktops;
+    // the icon and up to three buttons take a square of the bar's height
+    // each, about two lines of that font.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    QFontMetrics metrics(font);
+    constexpr int kSquares = 4;
+    return metrics.horizontalAdvance(title) + kSquares * 2 * metrics.height();
+}
 
 QString defaultHelpFile() {
     return QStringLiteral(PENNANT_HELP_FILE);
@@ -77,6 +125,8 @@ Answer QtPlatform::messageBox(const MessageRequest& request) {
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(byDefault);
     box.setEscapeButton(escape);
+    showAsPlainText(box);
+    makeRoomForTitle(box);
     switch (box.exec()) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
@@ -92,6 +142,8 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
     box.setWindowTitle(titleOf(title));
     box.setLabelText(linesOf(prompt));
     box.setTextValue(qt(defaultText));
+    showAsPlainText(box);
+    makeRoomForTitle(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }

@@ -42,6 +42,11 @@ private:
     QPointer<HelpWindow> help_;
 };
 
+// The width a window needs for its whole title on a desktop's title bar,
+// with the window's icon and buttons beside it. Message and input boxes are
+// at least this wide.
+int titleBarWidth(const QString& title);
+
 // What QFileDialog needs for a filter entry: the caption exactly as given,
 // and the patterns it lists. "*.*" stands for every file, with or without a
 // dot in its name.

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/log_add.h"
@@ -59,7 +60,10 @@ QString cell(QTableView* grid, int row, int column) {
 }
 
 QColor textColour(QLabel* label) {
-    return label->palette().color(QPalette::WindowText);
+    return label->palette().color(label->foregroundRole());
+}
+QColor backgroundColour(QLabel* label) {
+    return label->palette().color(label->backgroundRole());
 }
 
 class LogViewerTest : public UiTest {
@@ -123,8 +127,9 @@ TEST_F(LogViewerTest, BalancesOfTheWorkedExample) {
     auto* label4 = find<QLabel>(&v, "Label4");
     EXPECT_EQ(label3->text(), "100");
     EXPECT_EQ(label4->text(), "109.50");
-    EXPECT_EQ(textColour(label4), QColor(Qt::black));
-    EXPECT_EQ(label4->palette().color(QPalette::Window), QColor(Qt::white));
+    // A field's colours from the desktop's palette.
+    EXPECT_EQ(textColour(label4), v.palette().color(QPalette::Text));
+    EXPECT_EQ(backgroundColour(label4), v.palette().color(QPalette::Base));
     EXPECT_TRUE(label4->font().bold());
     EXPECT_EQ(find<QLabel>(&v, "Label1")->text(), "Opening Balance");
     EXPECT_EQ(find<QLabel>(&v, "Label2")->text(), "Closing Balance");
@@ -151,7 +156,7 @@ TEST_F(LogViewerTest, EmptyLogShowsHeadingsAndOneEmptyRow) {
     EXPECT_FALSE(g->horizontalHeader()->sectionsClickable());
     EXPECT_EQ(find<QLabel>(&v, "Label3")->text(), "25");
     EXPECT_EQ(find<QLabel>(&v, "Label4")->text(), "");
-    EXPECT_EQ(textColour(find<QLabel>(&v, "Label4")), QColor(Qt::black));
+    EXPECT_EQ(textColour(find<QLabel>(&v, "Label4")), v.palette().color(QPalette::Text));
 }
 
 TEST_F(LogViewerTest, ColumnsAndRowHeightsInTwips) {
@@ -172,6 +177,51 @@ TEST_F(LogViewerTest, ColumnsAndRowHeightsInTwips) {
     for (int c : {0, 5}) EXPECT_EQ(align(c), Qt::AlignLeft) << c;
     for (int c : {1, 2}) EXPECT_EQ(align(c), Qt::AlignHCenter) << c;
     for (int c : {3, 4, 6, 7, 8}) EXPECT_EQ(align(c), Qt::AlignRight) << c;
+}
+
+TEST_F(LogViewerTest, ALargerWindowGivesTheGridTheRoom) {
+    std::vector<LogRecord> many(100, bet("A", "0", "1.00"));
+    FrmLog& v = open(many);
+    const QSize design(FrmLog::kWidth, FrmLog::kHeight);
+    EXPECT_EQ(v.size(), design);
+    EXPECT_EQ(v.minimumSize(), design);
+    EXPECT_TRUE(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(v.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    const QRect gridAtDesign = grid()->geometry();
+    auto lastRowShown = [this] { return grid()->rowAt(grid()->viewport()->height() - 1); };
+    const int lastRowAtDesign = lastRowShown();
+
+    struct Enlarge {
+        const char* how;
+        std::function<void(FrmLog&)> act;
+    };
+    const Enlarge ways[] = {
+        {"dragged larger", [](FrmLog& w) { w.resize(w.width() + 150, w.height() + 200); }},
+        {"maximised", [](FrmLog& w) { w.showMaximized(); }},
+    };
+    for (const Enlarge& way : ways) {
+        v.showNormal();
+        v.resize(design);
+        settle();
+        way.act(v);
+        settle();
+        ASSERT_GT(v.height(), design.height()) << way.how;
+        QTableView* g = grid();
+        EXPECT_EQ(g->width(), v.width()) << way.how;
+        EXPECT_EQ(g->height() - gridAtDesign.height(), v.height() - design.height()) << way.how;
+        EXPECT_GT(lastRowShown(), lastRowAtDesign) << "more rows show when " << way.how;
+        for (const char* name :
+             {"Label1", "Label2", "Label3", "Label4", "Command1", "Command2", "Command3", "Command4", "Command5"}) {
+            QRect r = find<QWidget>(&v, name)->geometry();
+            EXPECT_GE(r.top(), g->geometry().bottom()) << name << " " << way.how;
+            EXPECT_TRUE(v.rect().contains(r)) << name << " " << way.how;
+        }
+    }
+
+    v.showNormal();
+    v.resize(design.width() / 2, design.height() / 2);
+    settle();
+    EXPECT_EQ(v.size(), design) << "never smaller than designed";
 }
 
 TEST_F(LogViewerTest, EnterBeforeAnyLineIsChosenDoesNothing) {
@@ -632,6 +682,13 @@ TEST_F(ScreenshotLogWindows, ViewerWithAMixedLog) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     settle();
     EXPECT_TRUE(viewer.grab().save(screenshotPath(viewer, QStringLiteral("log_viewer_pick"))));
+
+    // Enlarged: the whole log at once, the buttons under the grid.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    viewer.resize(FrmLog::kWidth + 240, FrmLog::kHeight + 420);
+    grid->scrollToTop();
+    settle();
+    EXPECT_TRUE(viewer.grab().save(screenshotPath(viewer, QStringLiteral("log_viewer_resized"))));
 }
 
 TEST_F(ScreenshotLogWindows, SetUpWindow) {

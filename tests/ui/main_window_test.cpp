@@ -1,6 +1,8 @@
 // The main window through its real widgets: bet entry, the odds boxes, the
 // tax check box, the tax rate, the status bar, start-up and the edit state.
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "ui_fixture.h"
@@ -424,6 +426,71 @@ TEST_F(MainWindow, PrintFromTheMenuAndWithCtrlP) {
     QTest::keyClick(&w(), Qt::Key_P, Qt::ControlModifier);
     settle();
     EXPECT_EQ(platform.printed, 2);
+}
+
+// What the File and Options keys do, each seen by what it leaves behind.
+struct MenuKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+// New comes late, as it clears the bet the others act on, and Exit last.
+const MenuKey kMenuKeys[] = {
+    {"Ctrl+O open", Qt::Key_O, Qt::ControlModifier}, {"Ctrl+S save as", Qt::Key_S, Qt::ControlModifier},
+    {"Ctrl+L add to log", Qt::Key_L, Qt::ControlModifier}, {"Ctrl+P print", Qt::Key_P, Qt::ControlModifier},
+    {"F1 help", Qt::Key_F1, Qt::NoModifier},         {"Ctrl+N new", Qt::Key_N, Qt::ControlModifier},
+    {"Ctrl+Q exit", Qt::Key_Q, Qt::ControlModifier},
+};
+
+TEST_F(MainWindow, MenuKeysRunTheirCommands) {
+    wonSingle();
+    typeInto(find<QLineEdit>(&w(), "Text1"), "Arkle");
+    platform.fileAnswers = {std::nullopt, std::nullopt};  // both file dialogs cancelled
+    // What each key of kMenuKeys leaves behind, in the same order.
+    const std::function<void()> fired[] = {
+        [&] {
+            ASSERT_EQ(platform.fileDialogs.size(), 1u);
+            EXPECT_EQ(platform.fileDialogs.back().kind, FileDialogKind::Open);
+        },
+        [&] {
+            ASSERT_EQ(platform.fileDialogs.size(), 2u);
+            EXPECT_EQ(platform.fileDialogs.back().kind, FileDialogKind::SaveAs);
+        },
+        [&] { EXPECT_EQ(panel(1), "DATA LOGGED: YES"); },
+        [&] { EXPECT_EQ(platform.printed, 1); },
+        [&] { EXPECT_EQ(platform.helpShown, 1); },
+        [&] { EXPECT_EQ(find<QLineEdit>(&w(), "Text1")->text(), ""); },
+        [&] {
+            EXPECT_EQ(platform.helpClosed, 1);
+            EXPECT_FALSE(w().isVisible());
+        },
+    };
+    ASSERT_EQ(std::size(fired), std::size(kMenuKeys));
+    for (std::size_t i = 0; i < std::size(kMenuKeys); ++i) {
+        SCOPED_TRACE(kMenuKeys[i].name);
+        QTest::keyClick(&w(), kMenuKeys[i].key, kMenuKeys[i].modifiers);
+        settle();
+        fired[i]();
+    }
+}
+
+TEST_F(MainWindow, NoMenuKeyLeavesABetBeingEdited) {
+    wonSingle();
+    typeInto(find<QLineEdit>(&w(), "Text1"), "Arkle");
+    w().model().editState = true;  // as the log viewer's Edit leaves it
+    w().refresh();
+    for (const MenuKey& k : kMenuKeys) {
+        QTest::keyClick(&w(), k.key, k.modifiers);
+        settle();
+        EXPECT_TRUE(platform.fileDialogs.empty()) << k.name;
+        EXPECT_EQ(panel(1), "DATA LOGGED: NO") << k.name;
+        EXPECT_EQ(platform.printed, 0) << k.name;
+        EXPECT_EQ(platform.helpShown, 0) << k.name;
+        EXPECT_EQ(platform.helpClosed, 0) << k.name;
+        EXPECT_EQ(find<QLineEdit>(&w(), "Text1")->text(), "Arkle") << k.name;
+        EXPECT_TRUE(w().isVisible()) << k.name;
+        EXPECT_TRUE(w().model().editState) << k.name;
+    }
 }
 
 TEST_F(MainWindow, ExitShutsDownAndClosesHelp) {

@@ -6,10 +6,12 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <fstream>
+#include <functional>
 
 #include "ui/help_window.h"
 #include "ui_fixture.h"
@@ -82,6 +84,55 @@ TEST_F(QtPlatformTest, InputBoxGivesTheTypedTextOrNothingWhenCancelled) {
 
     expectModal([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
     EXPECT_EQ(qt.inputBox("Enter the current Tax rate: %", "Pennant95", "9"), std::nullopt);
+}
+
+// Both kinds of box, each opened with `text` as its message or prompt.
+struct BoxKind {
+    const char* name;
+    std::function<void(QtPlatform&, const std::string& text, const std::string& title)> open;
+};
+const BoxKind kBoxKinds[] = {
+    {"message box", [](QtPlatform& qt, const std::string& text,
+                       const std::string& title) { qt.messageBox({text, title, Icon::None, Buttons::Ok}); }},
+    {"input box", [](QtPlatform& qt, const std::string& text,
+                     const std::string& title) { (void)qt.inputBox(text, title, ""); }},
+};
+
+TEST_F(QtPlatformTest, MarkupInAMessageShowsAsWritten) {
+    QtPlatform qt(dir());
+    for (const BoxKind& kind : kBoxKinds) {
+        expectModal([&](QWidget* d) {
+            bool shown = false;
+            for (auto* label : d->findChildren<QLabel*>()) {
+                if (!label->text().contains("Big")) continue;
+                shown = true;
+                EXPECT_EQ(label->text(), "<h1>Big</h1>") << kind.name;
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << kind.name;
+            }
+            EXPECT_TRUE(shown) << kind.name;
+            qobject_cast<QDialog*>(d)->reject();
+        });
+        kind.open(qt, "<h1>Big</h1>", "");
+    }
+}
+
+TEST_F(QtPlatformTest, AShortTextLeavesRoomForTheWholeTitle) {
+    QtPlatform qt(dir());
+    // The title in a title bar's bold font, with its icon and a close button.
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    QFontMetrics metrics(bold);
+    for (const BoxKind& kind : kBoxKinds) {
+        for (const char* title : {"", "Error, Opening BSL File"}) {
+            expectModal([&](QWidget* d) {
+                QString shown = d->windowTitle();
+                EXPECT_GE(d->width(), titleBarWidth(shown)) << kind.name << " titled " << shown.toStdString();
+                EXPECT_GE(d->width(), metrics.horizontalAdvance(shown) + 2 * metrics.height()) << kind.name;
+                qobject_cast<QDialog*>(d)->reject();
+            });
+            kind.open(qt, "%", title);
+        }
+    }
 }
 
 TEST_F(QtPlatformTest, OpenListsEveryFileUnderAllFilesAndTakesANewName) {

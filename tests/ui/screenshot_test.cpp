@@ -1,13 +1,22 @@
 // Pictures of the windows for a person to look at: the main window with a
-// priced Lucky 15 and the about box, saved under the build tree. Run once
-// at scale 1 and once with QT_SCALE_FACTOR=2 (a second ctest entry).
+// priced Lucky 15, the about box, a short message, and the windows on a dark
+// desktop, saved under the build tree. Run once at scale 1 and once with
+// QT_SCALE_FACTOR=2 (a second ctest entry).
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
+#include <cmath>
+#include <fstream>
 
+#include "log/log_file.h"
 #include "ui/frm_about.h"
+#include "ui/frm_log.h"
+#include "ui/qt_platform.h"
 #include "ui_fixture.h"
 
 namespace pennant::testing {
@@ -30,10 +39,73 @@ void expectNothingClipped(QWidget* root) {
     }
 }
 
-class Screenshot : public UiTest {};
+// How far apart two colours are for the eye: the ratio of their relative
+// luminances, 1 for the same colour, 21 for black on white. Bold or large
+// text reads from 3.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
-TEST_F(Screenshot, MainWindowWithALucky15) {
-    FrmMainWindow& w = mainWindow();
+// Every label's text against what it is drawn on: its own background when
+// it fills one, else the window's.
+void expectReadable(QWidget* root) {
+    for (auto* l : root->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(root)) continue;
+        QColor text = l->palette().color(l->foregroundRole());
+        QColor ground = l->autoFillBackground() ? l->palette().color(l->backgroundRole())
+                                                : l->parentWidget()->palette().color(QPalette::Window);
+        EXPECT_GE(contrast(text, ground), 3.0) << l->objectName().toStdString() << " " << text.name().toStdString()
+                                               << " on " << ground.name().toStdString();
+    }
+}
+
+// A dark desktop's palette, set on the whole program for one test.
+class DarkPalette {
+public:
+    DarkPalette() : saved_(QApplication::palette()) {
+        QPalette dark;
+        const QColor window(0x2d, 0x2d, 0x30), field(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8);
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, text);
+        dark.setColor(QPalette::Base, field);
+        dark.setColor(QPalette::AlternateBase, window);
+        dark.setColor(QPalette::Text, text);
+        dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x40));
+        dark.setColor(QPalette::ButtonText, text);
+        dark.setColor(QPalette::BrightText, QColor(0xff, 0x55, 0x55));
+        dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x55));
+        dark.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x44));
+        dark.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x2b));
+        dark.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+        dark.setColor(QPalette::Shadow, QColor(0x0a, 0x0a, 0x0a));
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+        dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+        dark.setColor(QPalette::ToolTipBase, window);
+        dark.setColor(QPalette::ToolTipText, text);
+        dark.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(saved_); }
+    DarkPalette(const DarkPalette&) = delete;
+    DarkPalette& operator=(const DarkPalette&) = delete;
+
+private:
+    QPalette saved_;
+};
+
+class Screenshot : public UiTest {
+protected:
+    void enterLucky15(FrmMainWindow& w);
+};
+
+void Screenshot::enterLucky15(FrmMainWindow& w) {
     pick(find<QComboBox>(&w, "Combo7"), "Lucky 15");
     const char* odds[] = {"5/2", "11/4", "EVENS", "100/30"};
     const char* names[] = {"Desert Orchid", "Red Rum", "Arkle", "Best Mate"};
@@ -43,6 +115,11 @@ TEST_F(Screenshot, MainWindowWithALucky15) {
         find<QRadioButton>(&w, QStringLiteral("Option%1").arg(r * 3 + 1))->click();
     }
     settle();
+}
+
+TEST_F(Screenshot, MainWindowWithALucky15) {
+    FrmMainWindow& w = mainWindow();
+    enterLucky15(w);
     ASSERT_EQ(w.model().Label[52], "15");
     ASSERT_FALSE(w.model().Label[49].empty());
     expectNothingClipped(&w);
@@ -58,6 +135,69 @@ TEST_F(Screenshot, AboutBox) {
     settle();
     expectNothingClipped(&about);
     EXPECT_TRUE(about.grab().save(screenshotPath(about, QStringLiteral("about"))));
+}
+
+// "Invalid number" under the program's name: the whole title has room.
+TEST_F(Screenshot, ShortMessage) {
+    QtPlatform qt(dir());
+    expectModal([](QWidget* d) {
+        EXPECT_TRUE(d->grab().save(screenshotPath(*d, QStringLiteral("message_short"))));
+        qobject_cast<QDialog*>(d)->accept();
+    });
+    qt.messageBox({"Invalid number", "", Icon::None, Buttons::Ok});
+}
+
+TEST_F(Screenshot, DarkDesktop) {
+    DarkPalette dark;
+    // A log that ends below 0, from an opening balance below 0.
+    {
+        std::ofstream log(file("DEFAULT.BSL"), std::ios::binary);
+        const char* results[][3] = {{"Red Rum", "WON", "5/2"}, {"Arkle", "LOST", "7/4"}, {"Best Mate", "LOST", "2/1"}};
+        for (const auto& [name, result, odds] : results) {
+            LogRecord r;
+            r.setRowHeight("200");
+            r.setBetDate("02/01/2026");
+            r.setBetType("Single");
+            r.setBetTerms("WIN");
+            r.setStakePerBet("5.00");
+            r.setTotalStake("5.00");
+            r.setSelName(0, name);
+            r.setSelResult(0, result);
+            r.setSelOdds(0, odds);
+            r.setPayout(std::string(result) == "WON" ? "17.50" : "0");
+            r.setTaxPaid("0");
+            r.setLogOpeningBalance("-25");
+            log << r.toBytes();
+        }
+    }
+    FrmMainWindow& w = mainWindow();
+    w.project().OpeningBalance = Dyn("-25");
+    enterLucky15(w);
+    expectReadable(&w);
+    EXPECT_TRUE(w.grab().save(screenshotPath(w, QStringLiteral("dark_main"))));
+
+    FrmLog viewer(
+        w.model(), [&w] { w.refresh(); }, &w);
+    viewer.show();
+    settle();
+    auto* closing = find<QLabel>(&viewer, "Label4");
+    ASSERT_EQ(closing->text(), "-22.50");
+    expectReadable(&viewer);
+    for (const char* balance : {"Label3", "Label4"}) {
+        auto* l = find<QLabel>(&viewer, balance);
+        EXPECT_EQ(l->palette().color(l->foregroundRole()), QColor(255, 0, 0)) << balance << " is below 0";
+        EXPECT_GE(contrast(l->palette().color(l->foregroundRole()), viewer.palette().color(QPalette::Window)), 3.0)
+            << balance;
+    }
+    auto* grid = find<QTableView>(&viewer, "Grid1");
+    EXPECT_GE(contrast(grid->palette().color(QPalette::Text), grid->palette().color(QPalette::Base)), 3.0);
+    EXPECT_TRUE(viewer.grab().save(screenshotPath(viewer, QStringLiteral("dark_log_viewer"))));
+
+    FrmAbout about(&w);
+    about.show();
+    settle();
+    expectReadable(&about);
+    EXPECT_TRUE(about.grab().save(screenshotPath(about, QStringLiteral("dark_about"))));
 }
 
 }  // namespace
