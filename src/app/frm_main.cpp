@@ -13,7 +13,8 @@ const char* const kDesignCaptions[][2] = {
     {"16", "Six Fold"}, {"23", "Singles"},  {"24", "Doubles"},   {"25", "Trebles"},    {"26", "Four Fold"},
     {"27", "Five Fold"}, {"28", "Six Fold"}, {"29", "Bonus"},    {"44", "TOTAL"},      {"46", "-TAX"},
     {"48", "PAYOUT"}, {"50", "To Win"},     {"51", "Place 1/4"}, {"52", "0"},          {"53", "Bets @"},
-    {"54", "="},      {"56", "Tax Paid @"}, {"58", "%  ="},      {"60", "Total Stake"}, {"69", "Place 1/5"}};
+    {"54", "="},      {"56", "Tax Paid @"}, {"58", "%  ="},      {"60", "Total Stake"}, {"69", "Place 1/5"},
+    {"72", "Win part"}, {"73", "Place part"}, {"76", "Place"},      {"77", "R4"},         {"78", "DH"}};
 
 }  // namespace
 

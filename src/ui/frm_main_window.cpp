@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/main_commands.h"
+#include "engine/odds.h"
 #include "app/log_add.h"
 #include "app/log_edit.h"
 #include "app/print_commands.h"
@@ -39,7 +40,8 @@ namespace {
 
 // Column widths of a selection row, shared by the headings above the rows.
 constexpr int kNumberWidth = 14;
-constexpr int kNameWidth = 146;
+constexpr int kNameWidth = 128;
+constexpr int kEntryWidth = 50;  // the Rule 4 and dead-heat boxes
 constexpr int kOddsWidth = 78;
 constexpr int kResultWidth = 38;
 constexpr int kValueWidth = 64;  // amounts in the Stake and Winnings frames
@@ -219,6 +221,10 @@ void FrmMainWindow::buildMenus() {
     menustatus_ = add(mnuOptions_, "menustatus", QStringLiteral("Stat&us Bar"), &FrmMainWindow::onStatusBar);
     menustatus_->setCheckable(true);
     menustatus_->setChecked(true);
+    mnuExact_ = add(mnuOptions_, "mnuExact", QStringLiteral("E&xact Odds"), &FrmMainWindow::onExactOdds);
+    mnuExact_->setCheckable(true);
+    mnuDecimal_ = add(mnuOptions_, "mnuDecimal", QStringLiteral("&Decimal Odds"), &FrmMainWindow::onDecimalOdds);
+    mnuDecimal_->setCheckable(true);
     mnuOptions_->addSeparator();
     add(mnuOptions_, "mnuAdd", QStringLiteral("Add to &Log"), &FrmMainWindow::onAddToLog)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -286,9 +292,16 @@ QWidget* FrmMainWindow::buildSelections() {
     oddsHeading->setFixedWidth(kOddsWidth);
     oddsHeading->setAlignment(Qt::AlignCenter);
     headings->addWidget(oddsHeading);
-    for (int n = 8; n <= 10; ++n) {
+    // Win, Place (each way only), Lose, N/R; then Rule 4 and dead heat.
+    for (int n : {8, 76, 9, 10}) {
         QLabel* h = label(n);
         h->setFixedWidth(kResultWidth);
+        h->setAlignment(Qt::AlignCenter);
+        headings->addWidget(h);
+    }
+    for (int n : {77, 78}) {
+        QLabel* h = label(n);
+        h->setFixedWidth(kEntryWidth);
         h->setAlignment(Qt::AlignCenter);
         headings->addWidget(h);
     }
@@ -327,16 +340,19 @@ QWidget* FrmMainWindow::buildSelections() {
 
         auto* group = new QButtonGroup(rowFrame);
         group->setExclusive(true);
-        for (int k = 0; k < 3; ++k) {
-            int n = r * 3 + 1 + k;
+        for (Result result : {Result::Win, Result::Placed, Result::Lose, Result::NR}) {
+            int n = FrmMain::optionFor(r, result);
             auto* cell = new QWidget(rowFrame);
             cell->setFixedWidth(kResultWidth);
             auto* centre = new QHBoxLayout(cell);
             centre->setContentsMargins(0, 0, 0, 0);
             auto* option = new QRadioButton(cell);
             option->setObjectName(name("Option", n));
-            const char* results[] = {"won", "lost", "non-runner"};
-            option->setAccessibleName(selection(r, results[k]));
+            const char* spokenResult = result == Result::Win      ? "won"
+                                       : result == Result::Placed ? "placed"
+                                       : result == Result::Lose   ? "lost"
+                                                                  : "non-runner";
+            option->setAccessibleName(selection(r, spokenResult));
             keepPlaceWhenHidden(option);
             centre->addWidget(option, 0, Qt::AlignCenter);
             group->addButton(option);
@@ -346,6 +362,14 @@ QWidget* FrmMainWindow::buildSelections() {
             });
             line->addWidget(cell);
         }
+        QStringList pence;
+        for (int p = 5; p <= 90; p += 5) pence << QString::number(p);
+        deductions_[r] = rowEntryBox(QStringLiteral("Combo3_%1").arg(r), r, selection(r, "Rule 4 deduction"), pence,
+                                     &FrmMain::setDeduction);
+        line->addWidget(deductions_[r]);
+        deadHeats_[r] = rowEntryBox(QStringLiteral("Combo4_%1").arg(r), r, selection(r, "dead heat"),
+                                    {"1/2", "1/3", "2/3", "1/4", "3/4"}, &FrmMain::setDeadHeat);
+        line->addWidget(deadHeats_[r]);
         line->addStretch(1);
         rows->addWidget(rowFrame);
     }
@@ -366,6 +390,27 @@ void FrmMainWindow::connectOdds(int index) {
     connect(box, &PickBox::enterPressed, this, [this, index] { run([&] { model_->pressKeyInOdds(index, 13); }); });
 }
 
+QComboBox* FrmMainWindow::rowEntryBox(const QString& objectName, int index, const QString& spokenName,
+                                       const QStringList& items, bool (FrmMain::*set)(int, const std::string&)) {
+    auto* box = static_cast<PickBox*>(comboBox(objectName, kEntryWidth));
+    nameDropDown(box, spokenName);
+    box->addItems(items);
+    box->setEditText(QString());
+    // Enter confirms the box, never UPDATE LOG.
+    box->setOwnsEnter(true);
+    auto apply = [this, box, index, set](const QString& text) {
+        run([&] { (model_.get()->*set)(index, text.toStdString()); });
+        box->setProperty("typed", false);
+    };
+    connect(box, &PickBox::picked, this, apply);
+    connect(box, &PickBox::typed, this, [box] { box->setProperty("typed", true); });
+    connect(box, &PickBox::enterPressed, this, [box, apply] { apply(box->currentText()); });
+    connect(box, &PickBox::left, this, [box, apply] {
+        if (box->property("typed").toBool()) apply(box->currentText());
+    });
+    return box;
+}
+
 QWidget* FrmMainWindow::buildTerms() {
     QGroupBox* box = frame(this, 11, QStringLiteral("&Bet"));
     auto* line = new QHBoxLayout(box);
@@ -373,26 +418,28 @@ QWidget* FrmMainWindow::buildTerms() {
     line->setSpacing(4);
     auto* group = new QButtonGroup(box);
     const int captions[] = {50, 51, 69};
-    const char* spokenTerms[] = {"To win", "Place at a quarter of the odds", "Place at a fifth of the odds"};
+    const char* spokenTerms[] = {"To win", "Place at a quarter of the odds", "Place at a fifth of the odds",
+                                 "Each way, placed at a quarter of the odds",
+                                 "Each way, placed at a fifth of the odds"};
     for (int k = 0; k < 5; ++k) {
         int n = 19 + k;
         auto* option = new QRadioButton(box);
         option->setObjectName(name("Option", n));
         option_[n] = option;
         group->addButton(option);
-        if (k >= 3) {
-            // The each-way terms are not offered.
-            option->setText(k == 3 ? QStringLiteral("EW(Pl. 1/4)") : QStringLiteral("EW(Pl. 1/5)"));
-            option->hide();
-            continue;
-        }
         option->setAccessibleName(QString::fromLatin1(spokenTerms[k]));
         line->addWidget(option);
-        QLabel* caption = label(captions[k]);
-        caption->setBuddy(option);
-        new CaptionClick(caption);
-        line->addWidget(caption);
-        line->addSpacing(14);
+        if (k >= 3) {
+            // The each-way buttons carry their captions themselves.
+            option->setText(k == 3 ? QStringLiteral("EW(Pl. 1/4)") : QStringLiteral("EW(Pl. 1/5)"));
+            if (k == 3) line->addSpacing(10);
+        } else {
+            QLabel* caption = label(captions[k]);
+            caption->setBuddy(option);
+            new CaptionClick(caption);
+            line->addWidget(caption);
+            line->addSpacing(10);
+        }
         connect(option, &QRadioButton::toggled, this, [this, n](bool on) {
             if (on) run([&] { model_->clickOption(n); });
         });
@@ -489,6 +536,15 @@ QWidget* FrmMainWindow::buildWinnings() {
         nameValueField(amount, QString::fromLatin1(spokenTotals[i]));
         grid->addWidget(amount, 7 + i, 2);
     }
+    // The two parts of an each-way bet, below the payout, shown only then.
+    const int parts[][2] = {{72, 70}, {73, 71}};
+    const char* spokenParts[] = {"Win part return", "Place part return"};
+    for (int i = 0; i < 2; ++i) {
+        grid->addWidget(label(parts[i][0]), 10 + i, 0, 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* amount = valueLabel(parts[i][1]);
+        nameValueField(amount, QString::fromLatin1(spokenParts[i]));
+        grid->addWidget(amount, 10 + i, 2);
+    }
     QFont bold = labels_[49]->font();
     bold.setBold(true);
     labels_[48]->setFont(bold);
@@ -561,6 +617,8 @@ void FrmMainWindow::buildStatusBar() {
 
 void FrmMainWindow::refresh() {
     FrmMain& m = *model_;
+    bool eachWay = isEachWay(m.terms);
+    if (decimalList_ != m.project.DecimalOdds) showOddsList();
     static_cast<PickBox*>(combo7_)->showText(qt(m.Combo7));
     static_cast<PickBox*>(combo8_)->showText(qt(m.Combo8));
 
@@ -571,23 +629,31 @@ void FrmMainWindow::refresh() {
         bool shown = r == 0 || row.shown;
         names_[r]->setVisible(shown);
         odds_[r]->setVisible(shown);
-        for (Result result : {Result::Win, Result::Lose, Result::NR}) {
+        for (Result result : {Result::Win, Result::Placed, Result::Lose, Result::NR}) {
             QRadioButton* option = option_[FrmMain::optionFor(r, result)];
             option->setVisible(shown);
+            // The Place column takes room only under each-way terms.
+            if (result == Result::Placed) option->parentWidget()->setVisible(eachWay);
             if (row.result == result && !option->isChecked()) {
                 const QSignalBlocker block(option);
                 option->setChecked(true);
             }
         }
+        deductions_[r]->setVisible(shown);
+        deadHeats_[r]->setVisible(shown);
+        static_cast<PickBox*>(deductions_[r])->showText(qt(FrmMain::deductionText(row.deduction)));
+        static_cast<PickBox*>(deadHeats_[r])->showText(qt(FrmMain::deadHeatText(row.deadHeat)));
     }
-    int terms = m.terms == Terms::ToWin ? 19 : m.terms == Terms::Place4 ? 20 : 21;
+    labels_[76]->setVisible(eachWay);
+    for (int n : {70, 71, 72, 73}) labels_[n]->setVisible(eachWay);
+    int terms = FrmMain::optionFor(m.terms);
     if (!option_[terms]->isChecked()) {
         const QSignalBlocker block(option_[terms]);
         option_[terms]->setChecked(true);
     }
     // Tab enters each group of options at its chosen button, so the arrow
     // keys move the choice on from there.
-    for (int n = 1; n <= 21; ++n)
+    for (int n = 1; n <= 29; ++n)
         option_[n]->setFocusPolicy(option_[n]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     if (check1_->isChecked() != m.Check1) {
         const QSignalBlocker block(check1_);
@@ -601,6 +667,11 @@ void FrmMainWindow::refresh() {
     labels_[59]->setVisible(!m.taxOnWinningsShown());
 
     for (int i = 0; i < 3; ++i) static_cast<StatusPanel*>(panels_[i])->showText(qt(m.StatusBar1[i]));
+    for (auto [action, on] : {std::pair{mnuExact_, m.project.ExactOdds}, std::pair{mnuDecimal_, m.project.DecimalOdds}})
+        if (action->isChecked() != on) {
+            const QSignalBlocker block(action);
+            action->setChecked(on);
+        }
     if (menustatus_->isChecked() != m.statusBarShown) {
         const QSignalBlocker block(menustatus_);
         menustatus_->setChecked(m.statusBarShown);
@@ -684,6 +755,26 @@ void FrmMainWindow::onTaxRate() {
 void FrmMainWindow::onStatusBar() {
     run([this] { menustatus_Click(*model_); });
 }
+void FrmMainWindow::onExactOdds() {
+    run([this] { mnuExact_Click(*model_); });
+}
+void FrmMainWindow::onDecimalOdds() {
+    run([this] { mnuDecimal_Click(*model_); });
+}
+
+// The 46 odds of every odds box, as fractions or as decimal odds.
+void FrmMainWindow::showOddsList() {
+    decimalList_ = model_->project.DecimalOdds;
+    for (QComboBox* box : odds_) {
+        const QSignalBlocker block(box);
+        QString text = box->currentText();
+        box->clear();
+        for (const char* o : kOddsList)
+            box->addItem(qt(decimalList_ ? decimalOf(o) : std::string(o)));
+        box->setEditText(text);
+    }
+}
+
 void FrmMainWindow::onContents() {
     run([this] { mnuContents_Click(*model_); });
 }

@@ -38,7 +38,8 @@ public:
     // Window heights: 6960 twips with the status bar, 6570 without.
     static constexpr int kHeightWithStatusBar = toPixels(6960);
     static constexpr int kHeightWithoutStatusBar = toPixels(6570);
-    static constexpr int kWidth = 720;
+    // Wider than the classic 720 pixels, for the Rule 4 and dead-heat columns.
+    static constexpr int kWidth = 860;
 
     // Builds the window. Nothing is read or shown until Form_Load().
     FrmMainWindow(const std::filesystem::path& programDir, Platform& platform, QWidget* parent = nullptr);
@@ -70,6 +71,11 @@ private:
     QLabel* valueLabel(int number);
     QComboBox* comboBox(const QString& name, int width);
     void connectOdds(int index);
+    // A Rule 4 or dead-heat box of row `index`: a pick, or what was typed
+    // once Enter or leaving the box confirms it, goes to `set`.
+    QComboBox* rowEntryBox(const QString& name, int index, const QString& spokenName, const QStringList& items,
+                           bool (FrmMain::*set)(int, const std::string&));
+    void showOddsList();
 
     // Runs a core command under the guard and shows what it left in the model.
     template <class F>
@@ -84,6 +90,8 @@ private:
     // ---- menu and button commands ----
     void onTaxRate();
     void onStatusBar();
+    void onExactOdds();
+    void onDecimalOdds();
     void onContents();
     void onAbout();
     void onViewLog();
@@ -106,9 +114,12 @@ private:
     QComboBox* combo8_ = nullptr;
     std::array<QComboBox*, kRows> odds_{};
     std::array<QLineEdit*, kRows> names_{};
-    std::array<QRadioButton*, 24> option_{};  // Option1 .. Option23 by number
+    std::array<QRadioButton*, 30> option_{};  // Option1 .. Option29 by number
+    std::array<QComboBox*, kRows> deductions_{};  // Combo3_0 .. Combo3_5: Rule 4
+    std::array<QComboBox*, kRows> deadHeats_{};   // Combo4_0 .. Combo4_5
+    bool decimalList_ = false;                     // the odds boxes list decimal odds
     QCheckBox* check1_ = nullptr;
-    std::array<QLabel*, 70> labels_{};  // Label1 .. Label69 by number
+    std::array<QLabel*, 80> labels_{};  // Label1 .. Label78 by number
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
@@ -119,6 +130,8 @@ private:
     QMenu* mnuOptions_ = nullptr;
     QMenu* mnuH_ = nullptr;
     QAction* menustatus_ = nullptr;
+    QAction* mnuExact_ = nullptr;
+    QAction* mnuDecimal_ = nullptr;
     std::vector<std::pair<QShortcut*, QPushButton*>> shortcuts_;  // Enter, Esc
     QDialog* logOptions_ = nullptr;                               // frmLogOptions: created on first use and kept
 };

@@ -15,6 +15,7 @@ PickBox::PickBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setMaxVisibleItems(16);
     connect(lineEdit(), &QLineEdit::textEdited, this, &PickBox::typed);
+    lineEdit()->installEventFilter(this);
     connect(this, qOverload<int>(&QComboBox::activated), this, &PickBox::onActivated);
 }
 
@@ -59,6 +60,18 @@ void PickBox::keyPressEvent(QKeyEvent* event) {
 // Scrolling over a closed box must not change a bet by accident.
 void PickBox::wheelEvent(QWheelEvent* event) {
     event->ignore();
+}
+
+bool PickBox::eventFilter(QObject* watched, QEvent* event) {
+    // Claiming the key before shortcuts are matched keeps Enter here.
+    if (ownsEnter_ && watched == lineEdit() && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void PickBox::focusOutEvent(QFocusEvent* event) {

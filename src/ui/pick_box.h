@@ -17,6 +17,10 @@ public:
     // text is already there.
     void showText(const QString& text);
 
+    // Enter in this box is the box's own (enterPressed), even where a
+    // window shortcut would take it.
+    void setOwnsEnter(bool owns) { ownsEnter_ = owns; }
+
 signals:
     // An item was chosen from the list (or stepped to with the arrow keys).
     void picked(const QString& text);
@@ -32,12 +36,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onActivated(int index);
     void armPick();
 
     bool pickArmed_ = false;
+    bool ownsEnter_ = false;
 };
 
 }  // namespace pennant

@@ -252,8 +252,11 @@ TEST_F(MainWindow, FirstRunWithoutSettingsShowsTheDefaults) {
     EXPECT_EQ(text("Label55"), "0.00");
     EXPECT_EQ(text("Label8"), "Win");
     EXPECT_TRUE(option(19)->isChecked());
-    EXPECT_FALSE(shown("Option22"));
-    EXPECT_FALSE(shown("Option23"));
+    EXPECT_TRUE(shown("Option22")) << "each way is offered";
+    EXPECT_TRUE(shown("Option23"));
+    EXPECT_FALSE(shown("Option24")) << "the Place column only under each-way terms";
+    EXPECT_FALSE(shown("Label76"));
+    EXPECT_FALSE(shown("Label70"));
     EXPECT_TRUE(rowShown(1));
     for (int row = 2; row <= 6; ++row) EXPECT_FALSE(rowShown(row));
     EXPECT_FALSE(std::filesystem::exists(file("Pennant.ini"))) << "nothing is written at start-up";
@@ -343,7 +346,8 @@ TEST_F(MainWindow, TabRunsDownTheWindowAndEntersEachResultAtTheChosenButton) {
     option(9)->click();   // row 3 a non-runner; rows 1 and 2 stay Lose
     option(21)->click();  // Place 1/5
     EXPECT_EQ(tabChain(combo("Combo7")),
-              "Combo7 Text1 Combo1_0 Option2 Text2 Combo1_1 Option5 Text3 Combo1_2 Option9 Option21 Combo8 Check1 "
+              "Combo7 Text1 Combo1_0 Option2 Combo3_0 Combo4_0 Text2 Combo1_1 Option5 Combo3_1 Combo4_1 Text3 Combo1_2 "
+              "Option9 Combo3_2 Combo4_2 Option21 Combo8 Check1 "
               "Command2 Command1");
 
     // From the chosen button the arrow keys move the choice, and price it.

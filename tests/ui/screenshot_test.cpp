@@ -17,6 +17,8 @@
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"
 #include "ui/qt_platform.h"
+#include <QAbstractItemView>
+
 #include "ui_fixture.h"
 
 namespace pennant::testing {
@@ -127,6 +129,38 @@ TEST_F(Screenshot, MainWindowWithALucky15) {
     EXPECT_LE(needed.width(), given.width()) << "controls squeezed into each other";
     EXPECT_LE(needed.height(), given.height()) << "controls squeezed into each other";
     EXPECT_TRUE(w.grab().save(screenshotPath(w, QStringLiteral("main_lucky15"))));
+}
+
+TEST_F(Screenshot, EachWayLucky15WithARule4AndADeadHeat) {
+    FrmMainWindow& w = mainWindow();
+    find<QRadioButton>(&w, "Option22")->click();
+    enterLucky15(w);
+    find<QRadioButton>(&w, "Option25")->click();  // row 2 placed
+    pick(find<QComboBox>(&w, "Combo3_0"), "25");
+    pick(find<QComboBox>(&w, "Combo4_2"), "1/2");
+    settle();
+    ASSERT_EQ(w.model().Label[52], "30");
+    ASSERT_FALSE(w.model().Label[70].empty());
+    for (const char* name : {"Label76", "Label70", "Label71", "Label72", "Label73", "Option24", "Option25"})
+        EXPECT_TRUE(find<QWidget>(&w, name)->isVisible()) << name;
+    expectNothingClipped(&w);
+    QSize needed = w.centralWidget()->minimumSizeHint(), given = w.centralWidget()->size();
+    EXPECT_LE(needed.width(), given.width()) << "controls squeezed into each other";
+    EXPECT_LE(needed.height(), given.height()) << "controls squeezed into each other";
+    EXPECT_TRUE(w.grab().save(screenshotPath(w, QStringLiteral("main_each_way"))));
+}
+
+TEST_F(Screenshot, DecimalOddsList) {
+    FrmMainWindow& w = mainWindow();
+    trigger(&w, "mnuDecimal");
+    auto* box = find<QComboBox>(&w, "Combo1_0");
+    ASSERT_EQ(box->currentText(), "2.00");
+    box->showPopup();
+    settle();
+    QWidget* list = box->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->grab().save(screenshotPath(*list, QStringLiteral("decimal_odds_list"))));
+    box->hidePopup();
 }
 
 TEST_F(Screenshot, AboutBox) {
