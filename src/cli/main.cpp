@@ -55,7 +55,13 @@ void printLines(const PrintDocument& document) {
 int showLog(const cli::Options& o) {
     std::string bytes;
     try {
-        if (!std::filesystem::is_regular_file(*o.log)) throw LogMissing("The log file " + *o.log + " does not exist.");
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::file_status st = fs::status(*o.log, ec);
+        if (!fs::exists(st)) throw LogMissing("The log file " + *o.log + " does not exist.");
+        // Reading a FIFO or a device could wait for ever.
+        if (fs::is_directory(st)) throw LogError(*o.log + " is a directory, not a log file.");
+        if (!fs::is_regular_file(st)) throw LogError(*o.log + " is a special file (a FIFO or a device), not a log file.");
         bytes = readLogBytes(*o.log);
     } catch (const LogError& e) {
         std::cerr << "pennant-calc: " << e.what() << '\n';

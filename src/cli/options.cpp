@@ -84,6 +84,7 @@ void checkTaxRate(const std::string& text) {
     auto v = readWhole(text);
     if (!v) throw UsageError{"the tax rate is not a number: " + text};
     if (!taxRateInRange(*v)) throw UsageError{"the tax rate must be below 100: " + text};
+    if (*v < 0) throw UsageError{"the tax rate cannot be negative: " + text};
 }
 
 }  // namespace
@@ -153,7 +154,13 @@ Options parse(const std::vector<std::string>& args) {
         return o;
     }
     if (positional.empty()) throw UsageError{"no bet type given"};
-    o.betType = positional[0];
+    // A script's mistake is told, not priced as nothing; letter case does
+    // not matter, as in the window.
+    const BetType* type = findBetTypeIgnoringCase(positional[0]);
+    if (!type) throw UsageError{"unknown bet type \"" + positional[0] + "\""};
+    o.betType = type->name;
+    if (std::optional<double> stake = readWhole(o.stake); stake && *stake < 0)
+        throw UsageError{"the stake cannot be negative: " + o.stake};
     if (positional.size() > 7) throw UsageError{"at most six selections"};
     for (std::size_t i = 1; i < positional.size(); ++i) o.selections.push_back(parseSelection(positional[i]));
     for (const Selection& s : o.selections)

@@ -46,3 +46,16 @@ TEST(Utf8, CharactersOfValidAndBrokenText) {
 
 }  // namespace
 }  // namespace pennant
+
+#include "base/json.h"
+
+namespace pennant {
+namespace {
+
+TEST(Json, StringsAreEscapedForAnyText) {
+    EXPECT_EQ(jsonString("Say \"x\"\\\t\r\n\x01"), "\"Say \\\"x\\\"\\\\\\t\\r\\n\\u0001\"");
+    EXPECT_EQ(jsonString("Beaut\xC3\xA9"), "\"Beaut\xC3\xA9\"") << "UTF-8 passes as it is";
+}
+
+}  // namespace
+}  // namespace pennant

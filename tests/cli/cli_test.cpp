@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,10 +72,8 @@ TEST(PennantCalc, JsonShowsWhatTheWindowShows) {
           "\"tax_on_winnings\": \"7.92\", \"payout\": \"80.08\""}},
         {"Treble W:2/1 W:2/1 'W:a/5'", 1, {"\"error\": \"INPUT ERROR\"}\n"}},
         {"--stake abc Single W:2/1", 0, {"\"stake_per_bet\": \"0\"", "\"payout\": \"0.00\""}},
-        // A bet type the window does not know prices nothing; its text is escaped.
-        {"$'Say \\x22x\\x22\\x5c\\x09'", 0,
-         {"{\"bet_type\": \"Say \\\"x\\\"\\\\\\t\", \"stake_per_bet\": \"1.00\", \"bets\": \"0\"",
-          "\"total\": \"\", \"tax_on_winnings\": null, \"payout\": \"\""}},
+        // A bet type in another letter case is that bet type, as in the window.
+        {"'lucky 15' W:EVENS", 0, {"{\"bet_type\": \"Lucky 15\", \"stake_per_bet\": \"1.00\", \"bets\": \"15\""}},
     };
     for (const Case& c : cases) {
         CalcRun r = calc(std::string("--json ") + c.args);
@@ -148,9 +148,18 @@ TEST(PennantCalc, ReportIsThePrintedCalculation) {
     EXPECT_NE(r.out.find("Bet Type: Trixie To WIN\n4 Bet/s @ 1.00 = 4.00\nTotal Staked = 4.00\n"), std::string::npos);
     EXPECT_NE(r.out.find("Selection3 NON-RAN @ \n"), std::string::npos);
     EXPECT_NE(r.out.find("Tax paid on winnings @ 9% = "), std::string::npos);
-    CalcRun none = calc("--report 'Select Bet'");
-    EXPECT_EQ(none.status, 2);
-    EXPECT_EQ(none.err, "You must select a Bet first!\n");
+    // A bet type it cannot price is a usage error, not an empty calculation.
+    for (const char* args : {"--report 'Select Bet'", "--json $'Say \\x22x\\x22'", "Yank"}) {
+        CalcRun none = calc(args);
+        EXPECT_EQ(none.status, 2) << args;
+        EXPECT_EQ(none.err.rfind("pennant-calc: unknown bet type", 0), 0u) << args << "\n" << none.err;
+        EXPECT_EQ(none.out, "") << args;
+    }
+    for (const char* args : {"--stake -1 Single W:2/1", "--tax-rate -5 Single W:2/1"}) {
+        CalcRun bad = calc(args);
+        EXPECT_EQ(bad.status, 2) << args;
+        EXPECT_NE(bad.err.find("cannot be negative"), std::string::npos) << args << "\n" << bad.err;
+    }
 }
 
 TEST(PennantCalc, MissingFilesAreExitStatusTwoAndNothingIsCreated) {
@@ -162,6 +171,21 @@ TEST(PennantCalc, MissingFilesAreExitStatusTwoAndNothingIsCreated) {
     CalcRun slip = calc("--slip " + (dir / "none.slp").string());
     EXPECT_EQ(slip.status, 2);
     EXPECT_FALSE(slip.err.empty());
+}
+
+// A directory or a FIFO is named for what it is, and never read (a FIFO
+// would wait for a writer for ever).
+TEST(PennantCalc, LogThatIsADirectoryOrAFifoIsRefused) {
+    auto dir = std::filesystem::temp_directory_path() / ("pennant_cli_special_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.bsl").c_str(), 0600), 0);
+    CalcRun d = calc("--log " + dir.string());
+    EXPECT_EQ(d.status, 2);
+    EXPECT_NE(d.err.find("is a directory"), std::string::npos) << d.err;
+    CalcRun f = calc("--log " + (dir / "pipe.bsl").string());
+    EXPECT_EQ(f.status, 2);
+    EXPECT_NE(f.err.find("FIFO"), std::string::npos) << f.err;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
