@@ -1,9 +1,11 @@
 // Each-way terms, the Place column, the Rule 4 and dead-heat boxes, exact
 // and decimal odds, through the main window's real widgets.
 #include <QMessageBox>
+#include <QTableView>
 
 #include "app/log_add.h"
 #include "app/log_edit.h"
+#include "log/log_file.h"
 #include "ui_fixture.h"
 
 namespace pennant::testing {
@@ -124,6 +126,62 @@ TEST_F(EachWayWindowUi, ExactAndDecimalOddsFromTheOptionsMenu) {
     trigger(&w(), "mnuDecimal");
     EXPECT_EQ(combo("Combo1_1")->itemText(11), "EVENS");
     EXPECT_EQ(combo("Combo1_0")->currentText(), "12.345") << "a text off the list stays as typed";
+}
+
+// An each-way double with a Rule 4 and a dead heat, logged, taken back
+// with Edit through the viewer and written back with UPDATE LOG at once:
+// the same terms, codes, odds and payout.
+TEST_F(EachWayWindowUi, EditAndUpdateLogKeepAnEachWayRecord) {
+    pick(combo("Combo7"), "Double");
+    option(23)->click();
+    pick(combo("Combo1_0"), "7/4");
+    pick(combo("Combo1_1"), "5/1");
+    option(1)->click();
+    option(25)->click();
+    pick(combo("Combo3_0"), "25");
+    pick(combo("Combo4_1"), "1/3");
+    click(&w(), "Command2");
+    LogRecord before = readRecord(file("DEFAULT.BSL"), 1);
+    ASSERT_EQ(before.SelResult[0], "WR25   ");
+    ASSERT_EQ(before.SelResult[1], "PD13   ");
+    trigger(&w(), "mnuNew");
+    option(19)->click();
+
+    expectModal([](QWidget* viewer) {
+        click(viewer, "Command2");  // Edit Line
+        auto* grid = find<QTableView>(viewer, "Grid1");
+        QRect first = grid->visualRect(grid->model()->index(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    trigger(&w(), "mnuView");
+    ASSERT_TRUE(w().model().editState);
+    EXPECT_TRUE(option(23)->isChecked());
+    EXPECT_TRUE(option(25)->isChecked());
+    EXPECT_EQ(combo("Combo3_0")->currentText(), "25");
+    EXPECT_EQ(combo("Combo4_1")->currentText(), "1/3");
+    click(&w(), "Command3");
+    EXPECT_FALSE(w().model().editState);
+    LogRecord after = readRecord(file("DEFAULT.BSL"), 1);
+    EXPECT_EQ(after.BetTerms, before.BetTerms);
+    EXPECT_EQ(after.SelResult, before.SelResult);
+    EXPECT_EQ(after.SelOdds, before.SelOdds);
+    EXPECT_EQ(after.Payout, before.Payout);
+    EXPECT_EQ(after.TotalStake, before.TotalStake);
+}
+
+TEST_F(EachWayWindowUi, APatentShowsThreeRowsAndItsSevenBets) {
+    pick(combo("Combo7"), "Patent");
+    EXPECT_EQ(text("Label52"), "7");
+    EXPECT_EQ(text("Label17"), "3");
+    EXPECT_EQ(text("Label18"), "3");
+    EXPECT_EQ(text("Label19"), "1");
+    EXPECT_TRUE(shown("Text3"));
+    EXPECT_FALSE(shown("Text4"));
+    pick(combo("Combo1_0"), "2/1");
+    pick(combo("Combo1_1"), "3/1");
+    for (int n : {1, 4, 7}) option(n)->click();
+    EXPECT_EQ(text("Label45"), "59.00");
 }
 
 }  // namespace
