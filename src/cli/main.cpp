@@ -1,6 +1,10 @@
 // pennant-calc: prices a bet on the same engine as the window.
+#include <langinfo.h>
+
+#include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +13,10 @@
 #include "cli/cli_platform.h"
 #include "cli/options.h"
 #include "app/frm_main.h"
+#include "base/text.h"
 #include "log/log_file.h"
+#include "log/log_stats.h"
+#include "log/log_stats_text.h"
 #include "log/log_text.h"
 #include "app/print_commands.h"
 #include "print/log_report.h"
@@ -50,23 +57,68 @@ void printLines(const PrintDocument& document) {
     for (const std::string& line : renderText(document)) std::cout << line << '\n';
 }
 
-// --log: the log as the viewer shows it, or as it prints. Never creates or
-// changes the file.
-int showLog(const cli::Options& o) {
-    std::string bytes;
+// The log's bytes, or nullopt once the failure is reported. Never creates
+// the file.
+std::optional<std::string> logBytes(const std::string& path) {
     try {
         namespace fs = std::filesystem;
         std::error_code ec;
-        fs::file_status st = fs::status(*o.log, ec);
-        if (!fs::exists(st)) throw LogMissing("The log file " + *o.log + " does not exist.");
+        fs::file_status st = fs::status(path, ec);
+        if (!fs::exists(st)) throw LogMissing("The log file " + path + " does not exist.");
         // Reading a FIFO or a device could wait for ever.
-        if (fs::is_directory(st)) throw LogError(*o.log + " is a directory, not a log file.");
-        if (!fs::is_regular_file(st)) throw LogError(*o.log + " is a special file (a FIFO or a device), not a log file.");
-        bytes = readLogBytes(*o.log);
+        if (fs::is_directory(st)) throw LogError(path + " is a directory, not a log file.");
+        if (!fs::is_regular_file(st)) throw LogError(path + " is a special file (a FIFO or a device), not a log file.");
+        return readLogBytes(path);
     } catch (const LogError& e) {
         std::cerr << "pennant-calc: " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+// The order in which the window, run here, would write BetDate: that of
+// the environment's locale.
+DateOrder systemDateOrder() {
+    const char* name = std::setlocale(LC_TIME, "");
+    DateOrder order = dateOrderOf(name ? name : "C", nl_langinfo(D_FMT));
+    std::setlocale(LC_TIME, "C");
+    return order;
+}
+
+// --stats: the log's figures over the dates asked for.
+int showStats(const cli::Options& o) {
+    DateOrder order = systemDateOrder();
+    // An end left out, or given empty, stays open.
+    auto readEnd = [order](const char* option, const std::optional<std::string>& text,
+                           std::optional<std::chrono::year_month_day>& end) {
+        if (!text || trimBlanks(*text).empty()) return true;
+        end = readLogDate(*text, order);
+        if (end) return true;
+        bool dayFirst = order == DateOrder::DayFirst;
+        std::cerr << "pennant-calc: " << option << " is not a date: " << *text << " (write it as "
+                  << (dayFirst ? "day/month/year, such as 31/12/2026" : "month/day/year, such as 12/31/2026") << ")\n";
+        return false;
+    };
+    DateRange range;
+    if (!readEnd("--from", o.from, range.from) || !readEnd("--to", o.to, range.to)) return 2;
+    std::optional<std::string> bytes = logBytes(*o.log);
+    if (!bytes) return 2;
+    try {
+        LogStats stats = logStats(*bytes, order, range);
+        std::cout << (o.json ? logStatsJson(stats) : logStatsTable(stats));
+    } catch (const CalcFailure&) {
+        std::cerr << "pennant-calc: the log holds an amount too large to count\n";
         return 2;
     }
+    return 0;
+}
+
+// --log: the log as the viewer shows it, or as it prints. Never creates or
+// changes the file.
+int showLog(const cli::Options& o) {
+    if (o.stats) return showStats(o);
+    std::optional<std::string> read = logBytes(*o.log);
+    if (!read) return 2;
+    const std::string& bytes = *read;
     Dyn opening = o.openingBalance ? Dyn(*o.openingBalance) : Dyn(0.0);
     if (o.report) {
         std::optional<PrintDocument> report;

@@ -11,6 +11,7 @@ const char* const kUsage =
     "       pennant-calc [options] --slip FILE\n"
     "       pennant-calc [options] --report BET-TYPE [RESULT:ODDS ...]\n"
     "       pennant-calc --log FILE [--opening-balance TEXT] [--json | --csv | --report]\n"
+    "       pennant-calc --log FILE --stats [--json] [--from DATE] [--to DATE]\n"
     "\n"
     "Prices a bet as the Pennant95 window does and prints the stake and the winnings.\n"
     "  BET-TYPE             Single, Double, Treble, Four Fold, Five Fold, Six Fold, Trixie,\n"
@@ -32,6 +33,11 @@ const char* const kUsage =
     "  --log FILE           show a bet log as the log viewer does\n"
     "  --opening-balance T  the log's opening balance (default 0)\n"
     "  --csv                the log's rows as CSV\n"
+    "  --stats              the log's figures: bets, strike rate, staked, returned, profit,\n"
+    "                       return on stake, biggest win, runs; per bet type and month\n"
+    "  --from DATE          with --stats: only bets on or after DATE, written as the log\n"
+    "                       writes dates (11/12/2026, or month first where the locale is)\n"
+    "  --to DATE            with --stats: only bets on or before DATE\n"
     "  --help               this text\n"
     "Exit status: 0 priced, 1 the odds were not understood (INPUT ERROR), 2 usage or file error.\n";
 
@@ -132,6 +138,12 @@ Options parse(const std::vector<std::string>& args) {
             o.log = value("--log");
         } else if (a == "--opening-balance") {
             o.openingBalance = value("--opening-balance");
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--from") {
+            o.from = value("--from");
+        } else if (a == "--to") {
+            o.to = value("--to");
         } else if (a == "--") {
             positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
             break;
@@ -143,6 +155,13 @@ Options parse(const std::vector<std::string>& args) {
     }
     if (o.help) return o;
     if (o.json + o.csv + o.report > 1) throw UsageError{"choose one of --json, --csv and --report"};
+    if (o.stats) {
+        if (!o.log) throw UsageError{"--stats works with --log"};
+        if (o.csv || o.report) throw UsageError{"--stats prints a table, or JSON with --json"};
+        if (o.openingBalance) throw UsageError{"--stats takes no opening balance"};
+    } else if (o.from || o.to) {
+        throw UsageError{"--from and --to work with --stats"};
+    }
     if (o.log) {
         if (!positional.empty()) throw UsageError{"--log takes no bet type or selections"};
         return o;

@@ -33,6 +33,10 @@ struct Options {
     std::optional<std::string> slip;
     std::optional<std::string> log;
     std::optional<std::string> openingBalance;
+    bool stats = false;
+    // Read like BetDate once the date order is known; an empty text leaves
+    // that end open.
+    std::optional<std::string> from, to;
 };
 
 struct UsageError {

@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "log/log_record.h"
+#include "support/temp_dir.h"
+
 namespace {
 
 struct CalcRun {
@@ -19,10 +22,12 @@ struct CalcRun {
     std::string err;
 };
 
-// Runs pennant-calc with the arguments (already shell-quoted).
-CalcRun calc(const std::string& args) {
+// Runs pennant-calc with the arguments (already shell-quoted), after the
+// environment settings `env` if any ("LC_ALL=C").
+CalcRun calc(const std::string& args, const std::string& env = "") {
     auto errFile = std::filesystem::temp_directory_path() / ("pennant_cli_err_" + std::to_string(::getpid()));
-    std::string command = std::string(PENNANT_CALC_PATH) + " " + args + " 2>" + errFile.string();
+    std::string command =
+        (env.empty() ? "" : env + " ") + std::string(PENNANT_CALC_PATH) + " " + args + " 2>" + errFile.string();
     FILE* pipe = ::popen(("bash -c \"" + command + "\"").c_str(), "r");
     CalcRun run{};
     std::array<char, 4096> buf;
@@ -168,6 +173,10 @@ TEST(PennantCalc, MissingFilesAreExitStatusTwoAndNothingIsCreated) {
     CalcRun log = calc("--log " + (dir / "NONE.BSL").string());
     EXPECT_EQ(log.status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "NONE.BSL"));
+    CalcRun stats = calc("--stats --json --log " + (dir / "NONE.BSL").string());
+    EXPECT_EQ(stats.status, 2);
+    EXPECT_TRUE(stats.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "NONE.BSL"));
     CalcRun slip = calc("--slip " + (dir / "none.slp").string());
     EXPECT_EQ(slip.status, 2);
     EXPECT_FALSE(slip.err.empty());
@@ -240,6 +249,125 @@ TEST(PennantCalc, JsonHasThePartsOnlyForAnEachWayBet) {
         << ew.out;
     CalcRun plain = calc("--json Single W:7/4");
     EXPECT_EQ(plain.out.find("win_part"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using pennant::LogRecord;
+using pennant::testing::TempDir;
+
+// A log of these bets: date, bet type, total stake, payout.
+std::string logOf(const std::vector<std::array<const char*, 4>>& bets) {
+    std::string bytes;
+    for (const auto& [date, type, stake, payout] : bets) {
+        LogRecord r;
+        r.setRowHeight("200");
+        r.setBetDate(date);
+        r.setBetType(type);
+        r.setTotalStake(stake);
+        r.setPayout(payout);
+        bytes += r.toBytes();
+    }
+    return bytes;
+}
+
+// The C locale writes and reads dates day first, whatever the machine's own.
+const std::string kDayFirst = "LC_ALL=C";
+
+TEST(PennantCalc, StatsOfALogAsJsonAndAsATable) {
+    TempDir dir;
+    std::string bytes = logOf({{"11/12/2026", "Yankee", "11.00", "30.50"},
+                               {"12/12/2026", "Single", "2.00", "0"},
+                               {"2/1/27", "Yankee", "11.00", "0"}});
+    dir.write("BETS.BSL", bytes);
+    std::string log = (dir / "BETS.BSL").string();
+
+    CalcRun json = calc("--log " + log + " --stats --json", kDayFirst);
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"bets\": 3, \"winning_bets\": 1, \"strike_rate\": \"33.3\", \"staked\": \"24.00\", "
+                             "\"returned\": \"30.50\", \"profit\": \"6.50\", \"return_on_stake\": \"27.1\", "
+                             "\"biggest_win\": {\"profit\": \"19.50\", \"date\": \"11/12/2026\", \"bet_type\": "
+                             "\"Yankee\"}, \"longest_losing_run\": 2, \"current_run\": -2, \"by_bet_type\": [\n"
+                             "{\"bet_type\": \"Single\", \"bets\": 1,",
+                             0),
+              0u)
+        << json.out;
+    EXPECT_NE(json.out.find("\n{\"month\": \"2027-01\", \"bets\": 1, "), std::string::npos) << json.out;
+
+    CalcRun table = calc("--stats --log " + log, kDayFirst);
+    EXPECT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.rfind("Bets                3\nWinning bets        1\nStrike rate         33.3%\n", 0), 0u)
+        << table.out;
+    EXPECT_NE(table.out.find("\nCurrent run         -2\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("\n2027-01     1    0    0.0%   11.00"), std::string::npos) << table.out;
+    EXPECT_EQ(dir.read("BETS.BSL"), bytes);
+    EXPECT_EQ(dir.entries(), 1u);
+}
+
+TEST(PennantCalc, StatsOverADateRange) {
+    TempDir dir;
+    dir.write("BETS.BSL", logOf({{"1/12/2026", "Single", "1", "3"},
+                                 {"15/12/2026", "Single", "1", "0"},
+                                 {"someday", "Single", "1", "0"},
+                                 {"31/12/2026", "Single", "1", "2"}}));
+    std::string log = (dir / "BETS.BSL").string();
+    struct Case {
+        const char* range;
+        const char* start;  // of the JSON
+    };
+    const Case cases[] = {
+        {"", "{\"bets\": 4, \"winning_bets\": 2,"},
+        {"--from ''", "{\"bets\": 4, \"winning_bets\": 2,"},  // an empty end is open
+        {"--from 15/12/26", "{\"bets\": 2, \"winning_bets\": 1,"},
+        {"--to 15/12/2026", "{\"bets\": 2, \"winning_bets\": 1,"},
+        {"--from 1/12/2026 --to 1/12/2026", "{\"bets\": 1, \"winning_bets\": 1,"},
+        {"--from 31/12/2026 --to 1/12/2026",
+         "{\"bets\": 0, \"winning_bets\": 0, \"strike_rate\": \"\", \"staked\": \"0.00\", \"returned\": \"0.00\", "
+         "\"profit\": \"0.00\", \"return_on_stake\": \"\", \"biggest_win\": null, \"longest_losing_run\": 0, "
+         "\"current_run\": 0, \"by_bet_type\": [], \"by_month\": []}\n"},
+    };
+    for (const Case& c : cases) {
+        CalcRun r = calc("--log " + log + " --stats --json " + c.range, kDayFirst);
+        EXPECT_EQ(r.status, 0) << c.range << "\n" << r.err;
+        EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << c.range << "\n" << r.out;
+    }
+    // Runs count the selected bets only: the undated loss is not there.
+    CalcRun after = calc("--log " + log + " --stats --json --from 15/12/2026", kDayFirst);
+    EXPECT_NE(after.out.find("\"longest_losing_run\": 1, \"current_run\": 1, \"by_bet_type\""), std::string::npos)
+        << after.out;
+}
+
+TEST(PennantCalc, StatsUsageAndDateErrors) {
+    TempDir dir;
+    dir.write("BETS.BSL", logOf({{"1/12/2026", "Single", "1", "3"}}));
+    dir.write("HUGE.BSL", logOf({{"1/12/2026", "Single", "1", "9E99"}}));
+    std::string log = (dir / "BETS.BSL").string();
+    struct Case {
+        std::string args;
+        const char* err;  // the start of standard error
+    };
+    const Case cases[] = {
+        {"--stats", "pennant-calc: --stats works with --log\n\nusage: pennant-calc"},
+        {"--stats --csv --log " + log, "pennant-calc: --stats prints a table, or JSON with --json\n\nusage:"},
+        {"--stats --report --log " + log, "pennant-calc: --stats prints a table, or JSON with --json\n\nusage:"},
+        {"--stats --opening-balance 5 --log " + log, "pennant-calc: --stats takes no opening balance\n\nusage:"},
+        {"--from 1/12/2026 --log " + log, "pennant-calc: --from and --to work with --stats\n\nusage:"},
+        {"--to 1/12/2026 Single W:2/1", "pennant-calc: --from and --to work with --stats\n\nusage:"},
+        {"--stats --log " + log + " --from", "pennant-calc: --from needs a value\n\nusage:"},
+        {"--stats --log " + log + " --from 31/02/2026",
+         "pennant-calc: --from is not a date: 31/02/2026 (write it as day/month/year, such as 31/12/2026)\n"},
+        {"--stats --log " + log + " --from 1/12/2026 --to 2026-12-31",
+         "pennant-calc: --to is not a date: 2026-12-31 (write it as day/month/year, such as 31/12/2026)\n"},
+        {"--stats --log " + (dir / "HUGE.BSL").string(), "pennant-calc: the log holds an amount too large to count\n"},
+    };
+    for (const Case& c : cases) {
+        CalcRun r = calc(c.args, kDayFirst);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.args << "\n" << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.args;
+    }
 }
 
 }  // namespace
