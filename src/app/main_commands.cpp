@@ -42,6 +42,8 @@ void Form_Load(FrmMain& m) {
     }
     m.Label[57] = p.TaxRate.text();
     m.statusBarShown = p.StatusBarFlag == "True";
+    // The odds boxes start at evens in the form the settings ask for.
+    for (SelectionRow& r : m.row) r.odds = m.evensText();
     p.LogRecordCount = currentLogCount(p);
     p.BetsLoggedCount = p.LogRecordCount;
     m.showLogPanels();

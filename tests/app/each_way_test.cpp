@@ -267,6 +267,14 @@ TEST_F(DecimalWindow, TheOptionRewritesListedOddsKeepsPricesAndIsSavedAsASixthLi
     EXPECT_EQ(fileBytes(dir / "Pennant.ini"), " 9 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\n") << "both off: four lines";
 }
 
+TEST_F(DecimalWindow, StartUpWithDecimalOddsOnShowsEvensAsTwo) {
+    writeFile(dir / "Pennant.ini", " 9 \r\nDEFAULT.BSL\r\n 0 \r\nTrue\r\nFalse\r\nTrue\r\n");
+    Form_Load(m);
+    EXPECT_TRUE(project.DecimalOdds);
+    EXPECT_FALSE(project.ExactOdds);
+    for (const SelectionRow& r : m.row) EXPECT_EQ(r.odds, "2.00");
+}
+
 TEST_F(DecimalWindow, OpeningASlipWithDecimalOddsAsksToTurnThemOn) {
     SlipRecord slip;
     slip.terms[0] = true;
