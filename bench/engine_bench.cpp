@@ -11,17 +11,21 @@ namespace {
 using namespace pennant;
 
 // `stake` then `Main` for a Lucky 63 with six winners: the largest pricing.
+// A Lucky 63 with six odds typed in; `terms` chosen before them.
+void enterLucky63(FrmMain& m, int terms) {
+    m.loadDefaults();
+    m.setCombo7("Lucky 63");
+    m.clickOption(terms);
+    const char* odds[] = {"5/2", "11/4", "100/30", "EVENS", "13/8", "8/15"};
+    for (int i = 0; i < kRows; ++i) m.typeOdds(i, odds[i]);
+}
+
 void BM_RecalculateLucky63(benchmark::State& state) {
     Project project;
     NullPlatform platform;
     FrmMain m(project, platform);
-    m.loadDefaults();
-    m.setCombo7("Lucky 63");
-    const char* odds[] = {"5/2", "11/4", "100/30", "EVENS", "13/8", "8/15"};
-    for (int i = 0; i < kRows; ++i) {
-        m.typeOdds(i, odds[i]);
-        m.row[i].result = Result::Win;
-    }
+    enterLucky63(m, 19);
+    for (auto& r : m.row) r.result = Result::Win;
     for (auto _ : state) {
         m.stake();
         m.Main();
@@ -36,12 +40,8 @@ void BM_RecalculateEachWayLucky63WithRule4(benchmark::State& state) {
     Project project;
     NullPlatform platform;
     FrmMain m(project, platform);
-    m.loadDefaults();
-    m.setCombo7("Lucky 63");
-    m.clickOption(22);
-    const char* odds[] = {"5/2", "11/4", "100/30", "EVENS", "13/8", "8/15"};
+    enterLucky63(m, 22);
     for (int i = 0; i < kRows; ++i) {
-        m.typeOdds(i, odds[i]);
         m.row[i].result = i % 2 ? Result::Placed : Result::Win;
         m.row[i].deduction = 5 * (i + 1);
     }

@@ -11,14 +11,7 @@
 namespace pennant::testing {
 namespace {
 
-class EachWayWindowUi : public UiTest {
-protected:
-    FrmMainWindow& w() { return mainWindow(); }
-    QString text(const QString& name) { return find<QLabel>(&w(), name)->text(); }
-    QComboBox* combo(const QString& name) { return find<QComboBox>(&w(), name); }
-    QRadioButton* option(int n) { return find<QRadioButton>(&w(), QStringLiteral("Option%1").arg(n)); }
-    bool shown(const QString& name) { return find<QWidget>(&w(), name)->isVisibleTo(&w()); }
-};
+using EachWayWindowUi = MainWindowTest;
 
 TEST_F(EachWayWindowUi, TermsSwitchingShowsThePlaceColumnAndRewritesTheStake) {
     pick(combo("Combo7"), "Single");

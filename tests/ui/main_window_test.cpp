@@ -10,13 +10,8 @@
 namespace pennant::testing {
 namespace {
 
-class MainWindow : public UiTest {
+class MainWindow : public MainWindowTest {
 protected:
-    FrmMainWindow& w() { return mainWindow(); }
-    QString text(const QString& name) { return find<QLabel>(&w(), name)->text(); }
-    QComboBox* combo(const QString& name) { return find<QComboBox>(&w(), name); }
-    QRadioButton* option(int n) { return find<QRadioButton>(&w(), QStringLiteral("Option%1").arg(n)); }
-    bool shown(const QString& name) { return find<QWidget>(&w(), name)->isVisibleTo(&w()); }
     QString panel(int i) {
         return find<QLabel>(find<QStatusBar>(&w(), "StatusBar1"), QStringLiteral("Panel%1").arg(i))->text();
     }

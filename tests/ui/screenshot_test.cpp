@@ -105,6 +105,14 @@ private:
 class Screenshot : public UiTest {
 protected:
     void enterLucky15(FrmMainWindow& w);
+    // Nothing clipped or squeezed on the main window, then its picture.
+    void expectTidyAndSave(FrmMainWindow& w, const QString& name) {
+        expectNothingClipped(&w);
+        QSize needed = w.centralWidget()->minimumSizeHint(), given = w.centralWidget()->size();
+        EXPECT_LE(needed.width(), given.width()) << "controls squeezed into each other";
+        EXPECT_LE(needed.height(), given.height()) << "controls squeezed into each other";
+        EXPECT_TRUE(w.grab().save(screenshotPath(w, name)));
+    }
 };
 
 void Screenshot::enterLucky15(FrmMainWindow& w) {
@@ -124,11 +132,7 @@ TEST_F(Screenshot, MainWindowWithALucky15) {
     enterLucky15(w);
     ASSERT_EQ(w.model().Label[52], "15");
     ASSERT_FALSE(w.model().Label[49].empty());
-    expectNothingClipped(&w);
-    QSize needed = w.centralWidget()->minimumSizeHint(), given = w.centralWidget()->size();
-    EXPECT_LE(needed.width(), given.width()) << "controls squeezed into each other";
-    EXPECT_LE(needed.height(), given.height()) << "controls squeezed into each other";
-    EXPECT_TRUE(w.grab().save(screenshotPath(w, QStringLiteral("main_lucky15"))));
+    expectTidyAndSave(w, QStringLiteral("main_lucky15"));
 }
 
 TEST_F(Screenshot, EachWayLucky15WithARule4AndADeadHeat) {
@@ -143,11 +147,7 @@ TEST_F(Screenshot, EachWayLucky15WithARule4AndADeadHeat) {
     ASSERT_FALSE(w.model().Label[70].empty());
     for (const char* name : {"Label76", "Label70", "Label71", "Label72", "Label73", "Option24", "Option25"})
         EXPECT_TRUE(find<QWidget>(&w, name)->isVisible()) << name;
-    expectNothingClipped(&w);
-    QSize needed = w.centralWidget()->minimumSizeHint(), given = w.centralWidget()->size();
-    EXPECT_LE(needed.width(), given.width()) << "controls squeezed into each other";
-    EXPECT_LE(needed.height(), given.height()) << "controls squeezed into each other";
-    EXPECT_TRUE(w.grab().save(screenshotPath(w, QStringLiteral("main_each_way"))));
+    expectTidyAndSave(w, QStringLiteral("main_each_way"));
 }
 
 TEST_F(Screenshot, DecimalOddsList) {

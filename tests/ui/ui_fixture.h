@@ -120,6 +120,16 @@ private:
     std::unique_ptr<FrmMainWindow> main_;
 };
 
+// The main window's controls by their names, for tests that drive it.
+class MainWindowTest : public UiTest {
+protected:
+    FrmMainWindow& w() { return mainWindow(); }
+    QString text(const QString& name) { return find<QLabel>(&w(), name)->text(); }
+    QComboBox* combo(const QString& name) { return find<QComboBox>(&w(), name); }
+    QRadioButton* option(int n) { return find<QRadioButton>(&w(), QStringLiteral("Option%1").arg(n)); }
+    bool shown(const QString& name) { return find<QWidget>(&w(), name)->isVisibleTo(&w()); }
+};
+
 // ---- implementation ----
 
 inline void settle() {
