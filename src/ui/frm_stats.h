@@ -1,0 +1,51 @@
+// frmStats: the figures of the log the viewer shows, for all its bets or
+// for a range of dates, with a table per bet type and one per month.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "log/log_stats.h"
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace pennant {
+
+class Platform;
+class StatsTableModel;
+
+class FrmStats : public QDialog {
+    Q_OBJECT
+public:
+    // `logBytes` are the records the viewer shows; `order` is how their
+    // BetDate puts day and month.
+    FrmStats(Platform& platform, std::string logBytes, DateOrder order, QWidget* parent = nullptr);
+    ~FrmStats() override;
+
+    const LogStats& stats() const { return stats_; }
+
+private:
+    void Apply_Click();
+    // Counts the records in `range`; false, with the figures as they were,
+    // when an amount is beyond counting.
+    bool count(const DateRange& range);
+    void showFigures();
+
+    Platform& platform_;
+    std::string bytes_;
+    DateOrder order_;
+    LogStats stats_;
+
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLabel* figures_[10] = {};
+    StatsTableModel* byType_ = nullptr;
+    StatsTableModel* byMonth_ = nullptr;
+};
+
+// The order of day and month in the system's short date.
+DateOrder systemDateOrder();
+
+}  // namespace pennant
