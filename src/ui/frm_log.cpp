@@ -17,6 +17,7 @@
 
 #include "app/log_edit.h"
 #include "base/file_replace.h"
+#include "base/numbers.h"
 #include "log/log_file.h"
 #include "log/log_text.h"
 #include "app/log_setup.h"
@@ -379,7 +380,11 @@ void FrmLog::Command5_Click() {
 
 void FrmLog::Command6_Click() {
     guarded(model_.platform, [this] {
-        FrmStats stats(model_.platform, shownLog(), systemDateOrder(), this);
+        // The chart follows the BALANCE column as the grid shows it.
+        std::vector<double> balances;
+        for (const LogGridRow& row : viewer_->grid().rows)
+            balances.push_back(readLeading(row.cells[static_cast<std::size_t>(LogColumn::Balance)]));
+        FrmStats stats(model_.platform, shownLog(), std::move(balances), systemDateOrder(), this);
         stats.exec();
     });
 }

@@ -1,21 +1,30 @@
 #include "ui/frm_stats.h"
 
 #include <QAbstractTableModel>
+#include <QAreaSeries>
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "base/file_replace.h"
 #include "base/numbers.h"
+#include "log/log_file.h"
 #include "ui/guard.h"
 #include "ui/pennant_icon.h"
 #include "ui/spoken_names.h"
@@ -135,11 +144,13 @@ DateOrder systemDateOrder() {
     return month >= 0 && day >= 0 && month < day ? DateOrder::MonthFirst : DateOrder::DayFirst;
 }
 
-FrmStats::FrmStats(Platform& platform, std::string logBytes, DateOrder order, QWidget* parent)
+FrmStats::FrmStats(Platform& platform, std::string logBytes, std::vector<double> balances, DateOrder order,
+                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       platform_(platform),
       bytes_(std::move(logBytes)),
+      balances_(std::move(balances)),
       order_(order) {
     setObjectName(QStringLiteral("frmStats"));
     setWindowTitle(QStringLiteral("Log Statistics"));
@@ -194,14 +205,29 @@ FrmStats::FrmStats(Platform& platform, std::string logBytes, DateOrder order, QW
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    outer->addLayout(grid);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
 
     byType_ = new StatsTableModel(QStringLiteral("Bet Type"), false, this);
     byMonth_ = new StatsTableModel(QStringLiteral("Month"), true, this);
-    outer->addWidget(groupTable(this, "GridTypes", QStringLiteral("Figures by bet type"), byType_), 1);
-    outer->addWidget(groupTable(this, "GridMonths", QStringLiteral("Figures by month"), byMonth_), 1);
+    left->addWidget(groupTable(this, "GridTypes", QStringLiteral("Figures by bet type"), byType_), 1);
+    left->addWidget(groupTable(this, "GridMonths", QStringLiteral("Figures by month"), byMonth_), 1);
+    body->addLayout(left, 1);
+
+    chart_ = new QChartView(new QChart, this);
+    chart_->setObjectName(QStringLiteral("ChartBalance"));
+    chart_->setAccessibleName(QStringLiteral("Balance after each bet"));
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumWidth(360);
+    body->addWidget(chart_, 1);
+    outer->addLayout(body, 1);
 
     auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("Save &Chart"), this);
+    save->setObjectName(QStringLiteral("Command2"));
+    save->setAutoDefault(false);
+    buttons->addWidget(save);
     buttons->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("Command4"));
@@ -211,9 +237,11 @@ FrmStats::FrmStats(Platform& platform, std::string logBytes, DateOrder order, QW
 
     connect(apply, &QPushButton::clicked, this, &FrmStats::Apply_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(save, &QPushButton::clicked, this, &FrmStats::Command2_Click);
 
-    resize(760, 600);
+    resize(1180, 620);
     if (count({})) showFigures();
+    drawChart({});
 }
 
 FrmStats::~FrmStats() = default;
@@ -271,7 +299,131 @@ void FrmStats::Apply_Click() {
             return false;
         };
         if (!readEnd(from_, "From", range.from) || !readEnd(to_, "To", range.to)) return;
-        if (count(range)) showFigures();
+        if (!count(range)) return;
+        showFigures();
+        drawChart(range);
+    });
+}
+
+void FrmStats::drawChart(const DateRange& range) {
+    QChart* chart = chart_->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    const QPalette& colours = palette();
+    const QColor text = colours.color(QPalette::Text);
+    chart->setBackgroundBrush(colours.color(QPalette::Base));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->hide();
+    chart->setTitleBrush(text);
+    chart->setTitle(QStringLiteral("Balance"));
+
+    // The bets of the range by their number in the log, and where each
+    // month's first bet falls.
+    std::vector<QPointF> points;
+    std::vector<std::pair<QString, double>> months;
+    std::vector<LogRecord> records = recordsOf(bytes_);
+    std::size_t shown = std::min(records.size(), balances_.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        auto date = readLogDate(records[i].BetDate, order_);
+        if (!range.open() && !range.holds(date)) continue;
+        double x = static_cast<double>(i + 1);
+        points.emplace_back(x, balances_[i]);
+        if (!date) continue;
+        QString label = QLocale::system().standaloneMonthName(static_cast<int>(static_cast<unsigned>(date->month())),
+                                                              QLocale::ShortFormat) +
+                        QLatin1Char(' ') + QString::number(static_cast<int>(date->year()));
+        bool seen = std::any_of(months.begin(), months.end(), [&](const auto& m) { return m.first == label; });
+        if (!seen && (months.empty() || x > months.back().second)) months.emplace_back(label, x);
+    }
+
+    // Split where the balance crosses 0, so the part below is drawn apart.
+    std::vector<QPointF> line;
+    for (const QPointF& p : points) {
+        if (!line.empty()) {
+            QPointF a = line.back();
+            if ((a.y() > 0 && p.y() < 0) || (a.y() < 0 && p.y() > 0))
+                line.emplace_back(a.x() + (p.x() - a.x()) * a.y() / (a.y() - p.y()), 0.0);
+        }
+        line.push_back(p);
+    }
+    auto area = [&](bool above, const QColor& colour) {
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        for (const QPointF& p : line) {
+            upper->append(p.x(), above ? std::max(p.y(), 0.0) : std::min(p.y(), 0.0));
+            lower->append(p.x(), 0.0);
+        }
+        auto* series = new QAreaSeries(upper, lower);
+        upper->setParent(series);
+        lower->setParent(series);
+        QColor fill = colour;
+        fill.setAlpha(70);
+        series->setBrush(fill);
+        series->setPen(QPen(colour, 2));
+        return series;
+    };
+    double first = points.empty() ? 0.0 : points.front().x();
+    double last = points.empty() ? 1.0 : points.back().x();
+    if (last <= first) last = first + 1;
+    auto* zero = new QLineSeries;
+    zero->append(first, 0.0);
+    zero->append(last, 0.0);
+    zero->setPen(QPen(text, 1));
+    QList<QAbstractSeries*> all = {area(true, colours.color(QPalette::Highlight)), area(false, Qt::red), zero};
+
+    double low = 0, high = 0;
+    for (const QPointF& p : points) low = std::min(low, p.y()), high = std::max(high, p.y());
+    if (high <= low) high = low + 1;
+    auto* money = new QValueAxis;
+    money->setRange(low, high);
+    money->applyNiceNumbers();
+    money->setLabelFormat(QStringLiteral("%.0f"));
+    QAbstractAxis* bets = nullptr;
+    if (months.empty()) {
+        auto* numbers = new QValueAxis;
+        numbers->setLabelFormat(QStringLiteral("%d"));
+        numbers->setTitleText(QStringLiteral("Bet"));
+        bets = numbers;
+    } else {
+        auto* byMonth = new QCategoryAxis;
+        byMonth->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        byMonth->setStartValue(first);
+        for (const auto& [label, x] : months) byMonth->append(label, x);
+        bets = byMonth;
+    }
+    bets->setRange(first, last);
+    for (QAbstractAxis* axis : {bets, static_cast<QAbstractAxis*>(money)}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(colours.color(QPalette::Mid));
+        axis->setGridLineColor(colours.color(QPalette::Midlight));
+    }
+    chart->addAxis(bets, Qt::AlignBottom);
+    chart->addAxis(money, Qt::AlignLeft);
+    for (QAbstractSeries* series : all) {
+        chart->addSeries(series);
+        series->attachAxis(bets);
+        series->attachAxis(money);
+    }
+}
+
+void FrmStats::Command2_Click() {
+    guarded(platform_, [this] {
+        chartDialog_.filterNames = {"PNG Images (*.png)"};
+        chartDialog_.filterPatterns = {"*.png"};
+        if (chartDialog_.FileName.empty()) chartDialog_.FileName = "balance.png";
+        if (!platform_.showFileDialog(chartDialog_, FileDialogKind::SaveAs)) return;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        chart_->grab().save(&buffer, "PNG");
+        std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+        if (auto error = replaceFile(chartDialog_.FileName, bytes))
+            platform_.messageBox({"The chart could not be saved to " + chartDialog_.FileName + ".\r\n" + *error,
+                                  "Log Statistics", Icon::Exclamation, Buttons::Ok});
     });
 }
 

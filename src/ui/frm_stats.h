@@ -4,30 +4,37 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
+#include "app/platform.h"
 #include "log/log_stats.h"
 
+class QChartView;
 class QLabel;
 class QLineEdit;
 class QTableView;
 
 namespace pennant {
 
-class Platform;
 class StatsTableModel;
 
 class FrmStats : public QDialog {
     Q_OBJECT
 public:
-    // `logBytes` are the records the viewer shows; `order` is how their
-    // BetDate puts day and month.
-    FrmStats(Platform& platform, std::string logBytes, DateOrder order, QWidget* parent = nullptr);
+    // `logBytes` are the records the viewer shows and `balances` its
+    // BALANCE after each of them; `order` is how their BetDate puts day
+    // and month.
+    FrmStats(Platform& platform, std::string logBytes, std::vector<double> balances, DateOrder order,
+             QWidget* parent = nullptr);
     ~FrmStats() override;
 
     const LogStats& stats() const { return stats_; }
 
 private:
     void Apply_Click();
+    void Command2_Click();
+    // The balance after each bet of `range`, by its number in the log.
+    void drawChart(const DateRange& range);
     // Counts the records in `range`; false, with the figures as they were,
     // when an amount is beyond counting.
     bool count(const DateRange& range);
@@ -35,7 +42,9 @@ private:
 
     Platform& platform_;
     std::string bytes_;
+    std::vector<double> balances_;
     DateOrder order_;
+    CommonDialog chartDialog_;  // keeps the name chosen for the next save
     LogStats stats_;
 
     QLineEdit* from_ = nullptr;
@@ -43,6 +52,7 @@ private:
     QLabel* figures_[10] = {};
     StatsTableModel* byType_ = nullptr;
     StatsTableModel* byMonth_ = nullptr;
+    QChartView* chart_ = nullptr;
 };
 
 // The order of day and month in the system's short date.

@@ -1,8 +1,11 @@
 // The statistics window and the viewer's export, through their widgets.
+#include <QAreaSeries>
+#include <QChartView>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
 #include <fstream>
@@ -153,6 +156,39 @@ TEST_F(StatsWindowTest, AnUnreadableDateSaysSoAndChangesNothing) {
             platform.messages.clear();
         }
     });
+}
+
+// The balance line as drawn: the part above 0 and the part below, each with
+// the points where it meets 0.
+QList<QPointF> drawn(QWidget* s, int part) {
+    auto* view = find<QChartView>(s, "ChartBalance");
+    auto* area = qobject_cast<QAreaSeries*>(view->chart()->series().value(part));
+    return area ? area->upperSeries()->points() : QList<QPointF>();
+}
+
+TEST_F(StatsWindowTest, ChartFollowsTheBalanceAndTheRange) {
+    open(kFourBets, 1.0);  // balances -1, 3, 0, -1
+    withStats([&](QDialog* s) {
+        // Above 0 and below 0, split where the line crosses 0 (x 1.25).
+        EXPECT_EQ(drawn(s, 0), (QList<QPointF>{{1, 0}, {1.25, 0}, {2, 3}, {3, 0}, {4, 0}}));
+        EXPECT_EQ(drawn(s, 1), (QList<QPointF>{{1, -1}, {1.25, 0}, {2, 0}, {3, 0}, {4, -1}}));
+        find<QLineEdit>(s, "TextFrom")->setText(QString::fromStdString(date(1, 12)));
+        click(s, "Command1");
+        EXPECT_EQ(drawn(s, 1), (QList<QPointF>{{3, 0}, {4, -1}}));
+    });
+}
+
+TEST_F(StatsWindowTest, SaveChartWritesAPng) {
+    open(kFourBets);
+    fs::path target = file("balance.png");
+    platform.fileAnswers.push_back(target.string());
+    withStats([&](QDialog* s) { click(s, "Command2"); });
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(platform.fileDialogs[0].dialog.filterPatterns, std::vector<std::string>{"*.png"});
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(target.string()), "PNG"));
+    EXPECT_GT(image.width(), 100);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(StatsWindowTest, StatisticsAndExportHideInPickMode) {
