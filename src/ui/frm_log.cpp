@@ -385,6 +385,7 @@ void FrmLog::Command6_Click() {
         for (const LogGridRow& row : viewer_->grid().rows)
             balances.push_back(readLeading(row.cells[static_cast<std::size_t>(LogColumn::Balance)]));
         FrmStats stats(model_.platform, shownLog(), std::move(balances), systemDateOrder(), this);
+        stats.setLogName(viewer_->file().filename().string());
         stats.exec();
     });
 }

@@ -25,6 +25,7 @@
 #include "base/file_replace.h"
 #include "base/numbers.h"
 #include "log/log_file.h"
+#include "print/stats_report.h"
 #include "ui/guard.h"
 #include "ui/pennant_icon.h"
 #include "ui/spoken_names.h"
@@ -228,6 +229,10 @@ FrmStats::FrmStats(Platform& platform, std::string logBytes, std::vector<double>
     save->setObjectName(QStringLiteral("Command2"));
     save->setAutoDefault(false);
     buttons->addWidget(save);
+    auto* print = new QPushButton(QStringLiteral("&Print"), this);
+    print->setObjectName(QStringLiteral("Command3"));
+    print->setAutoDefault(false);
+    buttons->addWidget(print);
     buttons->addStretch(1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("Command4"));
@@ -238,6 +243,7 @@ FrmStats::FrmStats(Platform& platform, std::string logBytes, std::vector<double>
     connect(apply, &QPushButton::clicked, this, &FrmStats::Apply_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(save, &QPushButton::clicked, this, &FrmStats::Command2_Click);
+    connect(print, &QPushButton::clicked, this, &FrmStats::Command3_Click);
 
     resize(1180, 620);
     if (count({})) showFigures();
@@ -300,6 +306,13 @@ void FrmStats::Apply_Click() {
         };
         if (!readEnd(from_, "From", range.from) || !readEnd(to_, "To", range.to)) return;
         if (!count(range)) return;
+        std::string from = from_->text().trimmed().toStdString();
+        std::string to = to_->text().trimmed().toStdString();
+        if (range.open())
+            dates_ = "All bets";
+        else
+            dates_ = "From " + (from.empty() ? std::string("the first bet") : from) + " to " +
+                     (to.empty() ? std::string("the last bet") : to);
         showFigures();
         drawChart(range);
     });
@@ -408,6 +421,14 @@ void FrmStats::drawChart(const DateRange& range) {
         series->attachAxis(bets);
         series->attachAxis(money);
     }
+}
+
+void FrmStats::Command3_Click() {
+    guarded(platform_, [this] {
+        if (!platform_.print(statsReport(stats_, logName_, dates_)))
+            platform_.messageBox({"The statistics could not be printed.", "Log Statistics", Icon::Exclamation,
+                                  Buttons::Ok});
+    });
 }
 
 void FrmStats::Command2_Click() {

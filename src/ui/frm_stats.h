@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/platform.h"
@@ -29,10 +30,13 @@ public:
     ~FrmStats() override;
 
     const LogStats& stats() const { return stats_; }
+    // The log's name, for the heading of the printed page.
+    void setLogName(std::string name) { logName_ = std::move(name); }
 
 private:
     void Apply_Click();
     void Command2_Click();
+    void Command3_Click();
     // The balance after each bet of `range`, by its number in the log.
     void drawChart(const DateRange& range);
     // Counts the records in `range`; false, with the figures as they were,
@@ -44,6 +48,8 @@ private:
     std::string bytes_;
     std::vector<double> balances_;
     DateOrder order_;
+    std::string logName_;
+    std::string dates_ = "All bets";  // which bets the figures count, in words
     CommonDialog chartDialog_;  // keeps the name chosen for the next save
     LogStats stats_;
 

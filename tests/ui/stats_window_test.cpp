@@ -13,6 +13,7 @@
 
 #include "log/log_file.h"
 #include "log/log_text.h"
+#include "print/print_document.h"
 #include "ui/frm_log.h"
 #include "ui/frm_stats.h"
 #include "ui_fixture.h"
@@ -189,6 +190,28 @@ TEST_F(StatsWindowTest, SaveChartWritesAPng) {
     ASSERT_TRUE(image.load(QString::fromStdString(target.string()), "PNG"));
     EXPECT_GT(image.width(), 100);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(StatsWindowTest, PrintPrintsTheFiguresOfTheRange) {
+    open(kFourBets);
+    std::vector<std::string> page;
+    platform.onPrint = [&](const PrintDocument& d) {
+        page = renderText(d);
+        return true;
+    };
+    withStats([&](QDialog* s) {
+        find<QLineEdit>(s, "TextFrom")->setText(QString::fromStdString(date(1, 12)));
+        click(s, "Command1");
+        click(s, "Command3");
+    });
+    ASSERT_EQ(platform.printed, 1);
+    ASSERT_GE(page.size(), 4u);
+    EXPECT_EQ(page[0], "Log Statistics  DEFAULT.BSL");
+    EXPECT_EQ(page[1], "From " + date(1, 12) + " to the last bet");
+    std::string all;
+    for (const std::string& line : page) all += line + "\n";
+    EXPECT_NE(all.find("-4.00"), std::string::npos) << all;
+    EXPECT_EQ(all.find("November"), std::string::npos) << all;
 }
 
 TEST_F(StatsWindowTest, StatisticsAndExportHideInPickMode) {
