@@ -170,13 +170,18 @@ FrmStats::FrmStats(Platform& platform, std::string logBytes, std::vector<double>
         e->setAccessibleName(spoken);
         e->setPlaceholderText(hint);
         e->setMaxLength(10);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
         l->setBuddy(e);
+        l->setMinimumWidth(l->sizeHint().width());
         range->addWidget(l);
+        range->addSpacing(4);
         range->addWidget(e);
         return e;
     };
     from_ = dateBox("TextFrom", "&From", QStringLiteral("From date"));
+    range->addSpacing(12);
     to_ = dateBox("TextTo", "&To", QStringLiteral("To date"));
+    range->addSpacing(12);
     auto* apply = new QPushButton(QStringLiteral("&Apply"), this);
     apply->setObjectName(QStringLiteral("Command1"));
     apply->setDefault(true);  // Enter in a date box applies it
@@ -375,8 +380,31 @@ void FrmStats::drawChart(const DateRange& range) {
         QColor fill = colour;
         fill.setAlpha(70);
         series->setBrush(fill);
-        series->setPen(QPen(colour, 2));
+        series->setPen(Qt::NoPen);  // the outline is drawn apart, never along 0
         return series;
+    };
+    // The line itself, one series per stretch above or below 0, so nothing
+    // but the zero line runs along 0.
+    auto outlines = [&](QList<QAbstractSeries*>& into, const QColor& above, const QColor& below) {
+        QLineSeries* run = nullptr;
+        int runSign = 0;
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const QPointF& a = line[i - 1];
+            const QPointF& b = line[i];
+            int sign = (a.y() > 0 || b.y() > 0) ? 1 : (a.y() < 0 || b.y() < 0) ? -1 : 0;
+            if (sign == 0) {
+                run = nullptr;
+                continue;
+            }
+            if (!run || sign != runSign) {
+                run = new QLineSeries;
+                run->setPen(QPen(sign > 0 ? above : below, 2));
+                run->append(a);
+                into.append(run);
+                runSign = sign;
+            }
+            run->append(b);
+        }
     };
     double first = points.empty() ? 0.0 : points.front().x();
     double last = points.empty() ? 1.0 : points.back().x();
@@ -385,7 +413,10 @@ void FrmStats::drawChart(const DateRange& range) {
     zero->append(first, 0.0);
     zero->append(last, 0.0);
     zero->setPen(QPen(text, 1));
-    QList<QAbstractSeries*> all = {area(true, colours.color(QPalette::Highlight)), area(false, Qt::red), zero};
+    const QColor rising = colours.color(QPalette::Highlight);
+    QList<QAbstractSeries*> all = {area(true, rising), area(false, Qt::red)};
+    outlines(all, rising, Qt::red);
+    all.append(zero);
 
     double low = 0, high = 0;
     for (const QPointF& p : points) low = std::min(low, p.y()), high = std::max(high, p.y());
