@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 
@@ -140,6 +141,28 @@ TEST_F(StatsWindowTest, FiguresOfTheWholeLogThenOfARange) {
         EXPECT_EQ(figure(s, 10), "1 won");
         EXPECT_TRUE(platform.messages.empty());
     });
+}
+
+TEST_F(StatsWindowTest, EnterInADateBoxApplies) {
+    open(kFourBets);
+    withStats([&](QDialog* s) {
+        auto* to = find<QLineEdit>(s, "TextTo");
+        to->setFocus();
+        to->setText(QString::fromStdString(date(30, 11)));
+        QTest::keyClick(to, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(figure(s, 1), "2");
+        EXPECT_TRUE(s->isVisible());
+    });
+}
+
+TEST_F(StatsWindowTest, AnAmountTooLargeToCountSaysSo) {
+    FrmMainWindow& w = mainWindow();
+    std::string bytes = bet(date(1, 11), "Single", "9E99", "0").toBytes();
+    FrmStats stats(platform, bytes, {0.0}, systemDateOrder(), &w);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("too large"), std::string::npos);
+    EXPECT_EQ(figure(&stats, 1), "");
 }
 
 TEST_F(StatsWindowTest, AnUnreadableDateSaysSoAndChangesNothing) {
