@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -319,8 +320,16 @@ void FrmStats::Apply_Click() {
             dates_ = "From " + (from.empty() ? std::string("the first bet") : from) + " to " +
                      (to.empty() ? std::string("the last bet") : to);
         showFigures();
+        range_ = range;
         drawChart(range);
     });
+}
+
+void FrmStats::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The chart takes its colours from the palette when it is drawn: a
+    // desktop turning dark draws it afresh.
+    if (event->type() == QEvent::PaletteChange && chart_) drawChart(range_);
 }
 
 void FrmStats::drawChart(const DateRange& range) {

@@ -33,6 +33,9 @@ public:
     // The log's name, for the heading of the printed page.
     void setLogName(std::string name) { logName_ = std::move(name); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Apply_Click();
     void Command2_Click();
@@ -52,6 +55,7 @@ private:
     std::string dates_ = "All bets";  // which bets the figures count, in words
     CommonDialog chartDialog_;  // keeps the name chosen for the next save
     LogStats stats_;
+    DateRange range_;  // the dates the figures and the chart show
 
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

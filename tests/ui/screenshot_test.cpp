@@ -2,6 +2,7 @@
 // priced Lucky 15, the about box, a short message, and the windows on a dark
 // desktop, saved under the build tree. Run once at scale 1 and once with
 // QT_SCALE_FACTOR=2 (a second ctest entry).
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
@@ -245,6 +246,15 @@ TEST_F(Screenshot, StatisticsWindow) {
         QString name = darkDesktop ? QStringLiteral("dark_statistics") : QStringLiteral("statistics");
         EXPECT_TRUE(stats.grab().save(screenshotPath(stats, name)));
     }
+    // A window open when the desktop turns dark draws its chart afresh.
+    FrmStats stats(platform, log.bytes, log.balances, systemDateOrder());
+    stats.show();
+    settle();
+    DarkPalette dark;
+    settle();
+    auto* view = find<QChartView>(&stats, "ChartBalance");
+    EXPECT_EQ(view->chart()->backgroundBrush().color(), stats.palette().color(QPalette::Base));
+    EXPECT_NE(stats.palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(Screenshot, DarkDesktop) {
