@@ -3,7 +3,7 @@
 # are missing. Needs root for apt-get; says what to install otherwise.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils)
+          qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev fonts-dejavu-core poppler-utils)
 if [ "${PENNANT_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 if [ "${PENNANT_TIDY:-0}" = 1 ]; then packages+=(clang-tidy); fi
 missing=()

@@ -16,10 +16,14 @@
 #include <map>
 
 #include "app/log_edit.h"
+#include "base/file_replace.h"
+#include "base/numbers.h"
 #include "log/log_file.h"
+#include "log/log_text.h"
 #include "app/log_setup.h"
 #include "app/print_commands.h"
 #include "print/log_report.h"
+#include "ui/frm_stats.h"
 #include "ui/guard.h"
 #include "ui/log_table_model.h"
 #include "ui/pennant_icon.h"
@@ -30,7 +34,9 @@ namespace pennant {
 namespace {
 
 constexpr int kColumnWidths[kLogColumns] = {750, 750, 800, 700, 800, 2450, 900, 900, 1100};
-constexpr int kLineTwips = 200;  // one selection line of the RESULTS cell
+constexpr int kLineTwips = 200;
+// The buttons of the viewer's own commands, hidden while pick mode asks for a line.
+constexpr int kModeButtons[] = {1, 2, 3, 4, 6, 7};  // one selection line of the RESULTS cell
 // A balance below 0, on light and dark desktops alike: RGB 255, 0, 0.
 constexpr Qt::GlobalColor kNegativeBalance = Qt::red;
 
@@ -246,10 +252,12 @@ void FrmLog::buildButtons() {
         int number;
         const char* caption;
         QRect where;
-    } places[] = {{1, "&Delete Line", twipsRect(120, 4560, 1815, 615)},
-                  {2, "&Edit Line", twipsRect(2160, 4560, 1815, 615)},
-                  {3, "&Print Log", twipsRect(4200, 4560, 1815, 615)},
-                  {4, "&Close", twipsRect(6240, 4560, 3015, 615)},
+    } places[] = {{1, "&Delete Line", twipsRect(120, 4560, 1440, 615)},
+                  {2, "&Edit Line", twipsRect(1680, 4560, 1440, 615)},
+                  {3, "&Print Log", twipsRect(3240, 4560, 1440, 615)},
+                  {6, "&Statistics", twipsRect(4800, 4560, 1440, 615)},
+                  {7, "E&xport", twipsRect(6360, 4560, 1440, 615)},
+                  {4, "&Close", twipsRect(7920, 4560, 1440, 615)},
                   {5, "", twipsRect(2520, 4560, 3615, 855)}};
     for (const ButtonPlace& s : places) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), this);
@@ -267,6 +275,8 @@ void FrmLog::buildButtons() {
     connect(command_[3], &QPushButton::clicked, this, &FrmLog::Command3_Click);
     connect(command_[4], &QPushButton::clicked, this, &QDialog::accept);
     connect(command_[5], &QPushButton::clicked, this, &FrmLog::Command5_Click);
+    connect(command_[6], &QPushButton::clicked, this, &FrmLog::Command6_Click);
+    connect(command_[7], &QPushButton::clicked, this, &FrmLog::Command7_Click);
 }
 
 // ---- filling ----
@@ -340,14 +350,14 @@ void FrmLog::startPickMode(const char* mode) {
     command_[5]->setText(deleting ? prompt("delete", "Delete") : prompt("edit", "Edit"));
     pickMode_ = mode;
     command_[5]->show();
-    for (int n = 1; n <= 4; ++n) command_[n]->hide();
+    for (int n : kModeButtons) command_[n]->hide();
     command_[5]->setEnabled(true);
     command_[5]->setFocus();
 }
 
 void FrmLog::endPickMode() {
     pickMode_ = " ";
-    for (int n = 1; n <= 4; ++n) command_[n]->show();
+    for (int n : kModeButtons) command_[n]->show();
     command_[4]->setFocus();
     command_[5]->hide();
     command_[5]->setEnabled(false);
@@ -366,6 +376,49 @@ void FrmLog::Command3_Click() {
 
 void FrmLog::Command5_Click() {
     guarded(model_.platform, [this] { pick(); });
+}
+
+void FrmLog::Command6_Click() {
+    guarded(model_.platform, [this] {
+        // The chart follows the BALANCE column as the grid shows it.
+        std::vector<double> balances;
+        for (const LogGridRow& row : viewer_->grid().rows)
+            balances.push_back(readLeading(row.cells[static_cast<std::size_t>(LogColumn::Balance)]));
+        FrmStats stats(model_.platform, shownLog(), std::move(balances), systemDateOrder(), this);
+        stats.setLogName(viewer_->file().filename().string());
+        stats.exec();
+    });
+}
+
+void FrmLog::Command7_Click() {
+    guarded(model_.platform, [this] { exportLog(); });
+}
+
+std::string FrmLog::shownLog() const {
+    std::string bytes;
+    for (int r = 1; r <= viewer_->recordCount(); ++r) bytes += viewer_->recordBytes(r);
+    return bytes;
+}
+
+void FrmLog::exportLog() {
+    Platform& platform = model_.platform;
+    auto say = [&](const std::string& text) {
+        platform.messageBox({text, "Export Log", Icon::Exclamation, Buttons::Ok});
+    };
+    // The text comes from the file as it now is, exactly as pennant-calc
+    // --log --csv writes it.
+    std::optional<std::string> bytes = readFileBytes(viewer_->file());
+    if (!bytes) {
+        say("The log " + viewer_->file().string() + " cannot be read.");
+        return;
+    }
+    exportDialog_.filterNames = {"CSV Files (*.csv)", "All Files (*.*)"};
+    exportDialog_.filterPatterns = {"*.csv", "*.*"};
+    if (exportDialog_.FileName.empty()) exportDialog_.FileName = viewer_->file().stem().string() + ".csv";
+    if (!platform.showFileDialog(exportDialog_, FileDialogKind::SaveAs)) return;
+    std::string text = logText(*bytes, model_.project.OpeningBalance, LogTextForm::Csv);
+    if (auto error = replaceFile(exportDialog_.FileName, text))
+        say("The log could not be exported to " + exportDialog_.FileName + ".\r\n" + *error);
 }
 
 void FrmLog::mnuDelete_Click() {

@@ -62,6 +62,11 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    // The records the grid shows, as the file held them.
+    std::string shownLog() const;
+    void exportLog();
     void mnuDelete_Click();
     void mnuEdit_Click();
     // The pick action on the chosen row, by PickMode.
@@ -74,6 +79,7 @@ private:
     FrmMain& model_;
     std::function<void()> refreshMain_;
     std::string pickMode_;
+    CommonDialog exportDialog_;  // keeps the name chosen for the next export
     int chosenRow_ = 0;
     // The log as it was read for the grid: a pick acts only while the
     // file still holds what the grid shows.
@@ -83,7 +89,7 @@ private:
     LogGridView* grid1_ = nullptr;
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
-    QPushButton* command_[6] = {};  // Command1 .. Command5 by number
+    QPushButton* command_[8] = {};  // Command1 .. Command7 by number
     QMenu* mnuRC_ = nullptr;
     // The balances and buttons with their places in the design size.
     std::vector<std::pair<QWidget*, QRect>> belowGrid_;

@@ -28,7 +28,7 @@ if grep -Eiq '(pennant\.ini|\.bsl|log\.tmp)$' <<<"$files"; then
   status=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6gui6 libqt6core6; do
   if ! grep -q "$lib" <<<"$depends"; then
     echo "the package does not depend on $lib: $depends" >&2
     status=1

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "ui/frm_log.h"
+#include "ui/frm_stats.h"
 #include "ui/frm_log_options.h"
 #include "ui_fixture.h"
 
@@ -100,8 +101,25 @@ TEST_F(AccessibleNames, ViewerAndSetUpWindow) {
                              {"Command2", "Edit Line"},
                              {"Command3", "Print Log"},
                              {"Command4", "Close"},
+                             {"Command6", "Statistics"},
+                             {"Command7", "Export"},
                          });
     EXPECT_EQ(spoken(find(&viewer, "Label3"), QAccessible::Value), "40");
+
+    FrmStats stats(platform, "", {}, DateOrder::DayFirst, &w);
+    expectNames(&stats, {
+                            {"TextFrom", "From date"},
+                            {"TextTo", "To date"},
+                            {"Figure1", "Bets"},
+                            {"Figure8", "Biggest win"},
+                            {"GridTypes", "Figures by bet type"},
+                            {"GridMonths", "Figures by month"},
+                            {"ChartBalance", "Balance after each bet"},
+                            {"Command1", "Apply"},
+                            {"Command2", "Save Chart"},
+                            {"Command3", "Print"},
+                        });
+    EXPECT_EQ(spoken(find(&stats, "Figure1"), QAccessible::Value), "0");
 
     FrmLogOptions options(
         w.model(), [&w] { w.refresh(); }, &w);

@@ -2,6 +2,7 @@
 // priced Lucky 15, the about box, a short message, and the windows on a dark
 // desktop, saved under the build tree. Run once at scale 1 and once with
 // QT_SCALE_FACTOR=2 (a second ctest entry).
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
@@ -10,12 +11,16 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "log/log_file.h"
+#include "log/log_grid.h"
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"
+#include "ui/frm_stats.h"
 #include "ui/qt_platform.h"
 #include <QAbstractItemView>
 
@@ -36,7 +41,9 @@ void expectNothingClipped(QWidget* root) {
         if (!w->isVisibleTo(root) || qobject_cast<QLabel*>(w) == nullptr) continue;
         auto* l = static_cast<QLabel*>(w);
         if (l->text().isEmpty() || l->objectName().startsWith(QStringLiteral("Panel"))) continue;
-        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()) - 1)
+        // A label with a buddy shows its '&' as the shortcut's underline.
+        QString shown = l->buddy() ? QString(l->text()).remove(QLatin1Char('&')) : l->text();
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(shown) - 1)
             << l->objectName().toStdString() << " '" << l->text().toStdString() << "' is cut";
     }
 }
@@ -179,6 +186,75 @@ TEST_F(Screenshot, ShortMessage) {
         qobject_cast<QDialog*>(d)->accept();
     });
     qt.messageBox({"Invalid number", "", Icon::None, Buttons::Ok});
+}
+
+// Forty bets over October to December 2026: a good start, a long losing
+// stretch through November that takes the balance below 0, and a recovery.
+struct StatsLog {
+    std::string bytes;
+    std::vector<double> balances;
+};
+StatsLog mixedStatsLog(double opening) {
+    const char* types[] = {"Single", "Double", "Trixie", "Yankee", "Lucky 15"};
+    const char* stakes[] = {"5.00", "4.00", "4.00", "5.50", "7.50"};
+    bool dayFirst = systemDateOrder() == DateOrder::DayFirst;
+    std::vector<LogRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        int month = 10 + i / 14, day = 1 + (i % 14) * 2;
+        bool won = (i < 12 && i % 3 == 0) || (i >= 14 && i < 28 && i % 9 == 0) || (i >= 28 && i % 2 == 0);
+        double stake = std::stod(stakes[i % 5]);
+        double payout = won ? stake * (i % 4 == 0 ? 4.5 : 2.25) + (i == 34 ? 60 : 0) : 0;
+        LogRecord r;
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/2026", dayFirst ? day : month, dayFirst ? month : day);
+        r.setRowHeight("200");
+        r.setBetDate(date);
+        r.setBetType(types[i % 5]);
+        r.setBetTerms("WIN");
+        r.setStakePerBet(stakes[i % 5]);
+        r.setTotalStake(stakes[i % 5]);
+        r.setSelName(0, "Arkle");
+        r.setSelResult(0, won ? "WON" : "LOST");
+        r.setSelOdds(0, "5/2");
+        r.setPayout(won ? twoDecimals(payout) : "0");
+        r.setTaxPaid("0");
+        r.setLogOpeningBalance("0");
+        records.push_back(r);
+    }
+    StatsLog log;
+    for (const LogRecord& r : records) log.bytes += r.toBytes();
+    for (const LogGridRow& row : buildLogGrid(records, opening).rows)
+        log.balances.push_back(readLeading(row.cells[static_cast<std::size_t>(LogColumn::Balance)]));
+    return log;
+}
+
+TEST_F(Screenshot, StatisticsWindow) {
+    StatsLog log = mixedStatsLog(20.0);
+    ASSERT_EQ(log.balances.size(), 40u);
+    EXPECT_LT(*std::min_element(log.balances.begin(), log.balances.end()), 0.0);
+    EXPECT_GT(log.balances.back(), 0.0);
+    for (bool darkDesktop : {false, true}) {
+        std::optional<DarkPalette> dark;
+        if (darkDesktop) dark.emplace();
+        FrmStats stats(platform, log.bytes, log.balances, systemDateOrder());
+        stats.setLogName("DEFAULT.BSL");
+        stats.show();
+        settle();
+        ASSERT_EQ(find<QLabel>(&stats, "Figure1")->text(), "40");
+        expectNothingClipped(&stats);
+        expectReadable(&stats);
+        QString name = darkDesktop ? QStringLiteral("dark_statistics") : QStringLiteral("statistics");
+        EXPECT_TRUE(stats.grab().save(screenshotPath(stats, name)));
+    }
+    // A window open when the desktop turns dark draws its chart afresh.
+    FrmStats stats(platform, log.bytes, log.balances, systemDateOrder());
+    stats.show();
+    settle();
+    DarkPalette dark;
+    settle();
+    auto* view = find<QChartView>(&stats, "ChartBalance");
+    EXPECT_EQ(view->chart()->backgroundBrush().color(), stats.palette().color(QPalette::Base));
+    EXPECT_NE(stats.palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(Screenshot, DarkDesktop) {
