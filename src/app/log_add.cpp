@@ -89,7 +89,12 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
 
     p.LogRec = rec;
     p.LogRecordCount = static_cast<int>(number - 1);
-    ++p.BetsLoggedCount;
+    // Read afresh: another copy of the program may have added bets too.
+    try {
+        p.BetsLoggedCount = static_cast<int>(countRecords(p.logPath(), ops));
+    } catch (const LogError&) {
+        p.BetsLoggedCount = static_cast<int>(number);
+    }
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     m.StatusBar1[0] = "DATA LOGGED: YES";
     m.loggedInputs = m.inputs();

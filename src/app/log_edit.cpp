@@ -67,7 +67,12 @@ PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps&
         tell(m, e.what(), "Delete Line");  // it says the line was not deleted, and why
         return PickOutcome::Refill;
     }
-    --p.BetsLoggedCount;
+    // Read afresh: another copy of the program may have changed the log too.
+    try {
+        p.BetsLoggedCount = static_cast<int>(countRecords(viewer.file(), ops));
+    } catch (const LogError&) {
+        --p.BetsLoggedCount;
+    }
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     return PickOutcome::Deleted;
 }

@@ -1,8 +1,12 @@
 #include "log/log_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <functional>
 #include <system_error>
+#include <thread>
 
 #include "base/file_replace.h"
 
@@ -64,6 +68,56 @@ void restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, 
     ops.writeAt(fd, old.data(), old.size(), offset);
     ops.truncate(fd, len);
     ops.sync(fd);
+}
+
+// Another copy of the program holds the lock only for one change, a
+// fraction of a second; a copy that holds it far longer has stopped.
+constexpr auto kLockPatience = std::chrono::seconds(10);
+constexpr auto kLockPoll = std::chrono::milliseconds(20);
+constexpr const char* kInUse = "the log is in use by another copy of Pennant95; try again.";
+
+// Releases the log's lock before the descriptor closes.
+class LogLock {
+public:
+    LogLock(FileOps& ops, int fd) : ops_(ops), fd_(fd) {}
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+    ~LogLock() { ops_.unlock(fd_); }
+
+private:
+    FileOps& ops_;
+    int fd_;
+};
+
+// Opens the log through `open` and takes its lock, so that two copies of
+// the program change it one at a time. A delete by the other copy renames
+// a new file over the log while this one waits, so once locked the
+// descriptor must still be the log's; otherwise the log is opened again.
+// `prefix` starts any message (what was not done, ending ": ").
+int openLocked(FileOps& ops, const fs::path& log, const std::function<int()>& open, const std::string& prefix) {
+    auto refused = [&](std::string text) {
+        if (prefix.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return LogError(prefix + text);
+    };
+    auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    for (;;) {
+        int fd = open();
+        bool locked = ops.lock(fd, false);
+        while (!locked && (errno == EWOULDBLOCK || errno == EINTR) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kLockPoll);
+            locked = ops.lock(fd, false);
+        }
+        if (!locked) {
+            int error = errno;
+            ops.close(fd);
+            if (error == EWOULDBLOCK || error == EINTR) throw refused(kInUse);
+            throw refused("could not lock the log " + quoted(log) + " (" + FileOps::describe(error) + ").");
+        }
+        if (ops.names(fd, log)) return fd;
+        ops.unlock(fd);
+        ops.close(fd);
+        if (std::chrono::steady_clock::now() >= deadline) throw refused(kInUse);
+    }
 }
 
 }  // namespace
@@ -147,15 +201,23 @@ LogRecordView LogRecordReader::operator[](std::size_t k) {
 
 std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps& ops) {
     bool created = false;
-    int fd = ops.open(log, OpenMode::ReadWrite);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ops.open(log, OpenMode::CreateNew);
-        created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) fd = ops.open(log, OpenMode::ReadWrite);
-    }
-    if (fd < 0) fail("Could not open the log", log, errno);
+    auto open = [&] {
+        created = false;
+        int fd = ops.open(log, OpenMode::Append);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ops.open(log, OpenMode::AppendNew);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST) fd = ops.open(log, OpenMode::Append);
+        }
+        if (fd < 0) fail("Could not open the log", log, errno);
+        return fd;
+    };
+    int fd = openLocked(ops, log, open, "");
     FileHandle file(ops, fd);
+    LogLock lock(ops, fd);
 
+    // Taken under the lock: no other copy can append between here and the
+    // write, which the append mode puts at the end whatever happens.
     std::int64_t len = lengthOf(fd, log, ops);
     std::int64_t whole = (len + kLen - 1) / kLen;
     if (whole >= kMaxLogRecords)
@@ -167,10 +229,7 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
     auto undo = [&](const char* what) {
         int error = errno;
         ops.truncate(fd, len);
-        if (created) {
-            file.close();
-            ops.remove(log);
-        }
+        if (created) ops.remove(log);
         fail(what, log, error);
     };
     if (!ops.writeAt(fd, tail.data(), tail.size(), len)) undo("Could not write to the log");
@@ -183,8 +242,10 @@ void checkLogWritable(const fs::path& log, FileOps& ops) {
 }
 
 void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record, FileOps& ops) {
-    FileHandle file(ops, openExisting(log, OpenMode::ReadWrite, ops));
-    int fd = file.get();
+    int fd = openLocked(
+        ops, log, [&] { return openExisting(log, OpenMode::ReadWrite, ops); }, "");
+    FileHandle file(ops, fd);
+    LogLock lock(ops, fd);
     std::int64_t len = lengthOf(fd, log, ops);
     checkRecordNumber(n, recordsInLength(len), log);
 
@@ -250,14 +311,19 @@ void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
     fs::path target = realPath(log);
     // Opened for writing, though only read: the rename below would replace
     // a log its owner made read-only.
-    int logFd = ops.open(target, OpenMode::ReadWrite);
-    if (logFd < 0) {
+    auto open = [&] {
+        int fd = ops.open(target, OpenMode::ReadWrite);
+        if (fd >= 0) return fd;
         int error = errno;
         if (error == ENOENT) throw LogMissing(kNotDeleted + "the log " + quoted(target) + " does not exist.");
         if (refusesWriting(error)) throw LogError(kNotDeleted + readOnlyText(target, error));
         notDeleted("could not open the log", target, error);
-    }
+    };
+    // Held through the rename: a copy waiting to append then finds its
+    // descriptor on the old file and opens the new one.
+    int logFd = openLocked(ops, target, open, kNotDeleted);
     FileHandle logFile(ops, logFd);
+    LogLock lock(ops, logFd);
     std::int64_t len = ops.size(logFd);
     if (len < 0) notDeleted("could not read the log", target, errno);
     std::int64_t count = recordsInLength(len);

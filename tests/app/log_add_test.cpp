@@ -84,7 +84,7 @@ TEST_F(LogAddTest, FileErrorShowsAMessageAndChangesNothing) {
     m.StatusBar1[2] = "BETS LOGGED:  2";
     LogRecord before = project.LogRec;
     enter("Single", {{"Shergar", "5/2", Result::Win}});
-    for (Step step : {Step::OpenLog, Step::Write, Step::Sync}) {
+    for (Step step : {Step::OpenLog, Step::Lock, Step::Write, Step::Sync}) {
         SCOPED_TRACE(static_cast<int>(step));
         FaultyOps ops;
         ops.fail = step;
@@ -108,6 +108,16 @@ TEST_F(LogAddTest, MissingLogIsCreatedAndTheBetIsRecord1) {
     mnuAdd_Click(m);
     EXPECT_EQ(fileBytes(dir / "new.bsl"), logFixture("single_won.bsl"));
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  1");
+}
+
+TEST_F(LogAddTest, CountShowsBetsAnotherCopyAddedMeanwhile) {
+    writeLog(log(), 2);
+    project.BetsLoggedCount = 2;
+    appendRecord(log(), sampleRecord("Added by the other copy"));
+    enter("Single", {{"Shergar", "5/2", Result::Win}});
+    mnuAdd_Click(m);
+    EXPECT_EQ(project.BetsLoggedCount, 4);
+    EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  4");
 }
 
 TEST_F(LogAddTest, LogResolvesAgainstItsOwnPathNeverTheCurrentDirectory) {

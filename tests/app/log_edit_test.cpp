@@ -47,6 +47,14 @@ TEST_F(LogEditTest, FillReadsTheLogAsTheViewerLeavesIt) {
     EXPECT_THROW(viewer.fill(project), LogError);
 }
 
+TEST_F(LogEditTest, CountAfterADeleteShowsBetsAnotherCopyAddedMeanwhile) {
+    fiveBets();
+    appendRecord(log(), sampleRecord("Added by the other copy"));
+    EXPECT_EQ(pick(2, "delete"), PickOutcome::Deleted);
+    EXPECT_EQ(project.BetsLoggedCount, 5);
+    EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  5");
+}
+
 TEST_F(LogEditTest, HeadingRowAndEmptyRow) {
     fiveBets();
     EXPECT_EQ(pick(0, "delete"), PickOutcome::Ignored);
