@@ -61,12 +61,14 @@ PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps&
              "Delete Line");
         return PickOutcome::Refill;
     }
+    std::optional<fs::path> movedAside;
     try {
-        deleteRecord(viewer.file(), r, ops);
+        movedAside = deleteRecord(viewer.file(), r, ops);
     } catch (const LogError& e) {
         tell(m, e.what(), "Delete Line");  // it says the line was not deleted, and why
         return PickOutcome::Refill;
     }
+    if (movedAside) tell(m, movedText(scratchPathFor(viewer.file()), *movedAside), "Delete Line");
     // Read afresh: another copy of the program may have changed the log too.
     try {
         p.BetsLoggedCount = static_cast<int>(countRecords(viewer.file(), ops));

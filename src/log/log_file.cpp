@@ -305,9 +305,35 @@ fs::path realPath(const fs::path& log) {
     return ec ? log : real;
 }
 
+// A scratch file found beside the log was left by an interrupted delete and
+// may be the only copy of some log: it is moved aside under a free name,
+// never overwritten, and the delete goes on. Returns where it went.
+std::optional<fs::path> moveAsideScratch(const fs::path& scratch, FileOps& ops) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(scratch, ec))) return std::nullopt;
+    for (int k = 1; k <= 1000; ++k) {
+        fs::path aside = scratch;
+        aside += "." + std::to_string(k);
+        // Claimed exclusively first, so no file of that name is replaced.
+        int fd = ops.open(aside, OpenMode::CreateNew);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) notDeleted("could not move aside the earlier scratch file", scratch, errno);
+        ops.close(fd);
+        if (!ops.rename(scratch, aside)) {
+            int error = errno;
+            ops.remove(aside);
+            notDeleted("could not move aside the earlier scratch file", scratch, error);
+        }
+        return aside;
+    }
+    notDeleted("could not move aside the earlier scratch file", scratch, EEXIST);
+}
+
+[[noreturn]] void notDeletedFor(const ReplaceFailure& failure, const fs::path& scratchPath, const fs::path& target);
+
 }  // namespace
 
-void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
+std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
     fs::path target = realPath(log);
     // Opened for writing, though only read: the rename below would replace
     // a log its owner made read-only.
@@ -331,29 +357,48 @@ void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
         throw LogError(kNotDeleted + "the log " + quoted(target) + " has no line " + std::to_string(n) + ".");
 
     fs::path scratchPath = scratchPathFor(target);
+    std::optional<fs::path> movedAside = moveAsideScratch(scratchPath, ops);
     std::int64_t cut = (n - 1) * kLen, resume = std::min(n * kLen, len);
     auto copy = [&](int out) {
         return copyRange(ops, logFd, target, out, 0, cut, 0) && copyRange(ops, logFd, target, out, resume, len, cut);
     };
     std::optional<ReplaceFailure> failure = atomicReplace(target, copy, {scratchPath, logFd}, ops);
-    if (!failure) return;
-    switch (failure->step) {
+    if (!failure) return movedAside;
+    try {
+        notDeletedFor(*failure, scratchPath, target);
+    } catch (const LogError& e) {
+        if (!movedAside) throw;
+        throw LogError(std::string(e.what()) + " " + movedText(scratchPath, *movedAside));
+    }
+}
+
+std::string movedText(const fs::path& scratch, const fs::path& movedTo) {
+    return "An earlier delete left the scratch file " + quoted(scratch) +
+           " behind; it may hold a copy of a log, and was moved to " + quoted(movedTo) + ".";
+}
+
+namespace {
+
+[[noreturn]] void notDeletedFor(const ReplaceFailure& failure, const fs::path& scratchPath, const fs::path& target) {
+    switch (failure.step) {
         case ReplaceStep::CreateScratch:
             // It may be the only copy of some log, left by an interrupted
             // delete: never overwrite it.
-            if (failure->error == EEXIST)
+            if (failure.error == EEXIST)
                 throw LogError(kNotDeleted + "the file " + quoted(scratchPath) +
                                " already exists and may hold a log. Move or rename it, then try again.");
-            notDeleted("could not create the scratch file", scratchPath, failure->error);
+            notDeleted("could not create the scratch file", scratchPath, failure.error);
         case ReplaceStep::Write:
-            notDeleted("could not write the scratch file", scratchPath, failure->error);
+            notDeleted("could not write the scratch file", scratchPath, failure.error);
         case ReplaceStep::Sync:
         case ReplaceStep::Close:
-            notDeleted("could not save the scratch file", scratchPath, failure->error);
+            notDeleted("could not save the scratch file", scratchPath, failure.error);
         case ReplaceStep::Rename:
             break;
     }
-    notDeleted("could not replace the log", target, failure->error);
+    notDeleted("could not replace the log", target, failure.error);
 }
+
+}  // namespace
 
 }  // namespace pennant

@@ -106,6 +106,22 @@ TEST_F(LogEditTest, LeftoverScratchFileIsKeptByAPick) {
     EXPECT_EQ(fileBytes(dir / "LOG.TMP"), records[0]);
 }
 
+TEST_F(LogEditTest, DeleteMovesALeftoverScratchFileAsideAndSaysWhereOnce) {
+    fiveBets();
+    writeFile(dir / "LOG.TMP", records[0]);
+    EXPECT_EQ(pick(2, "delete"), PickOutcome::Deleted);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Delete Line");
+    EXPECT_NE(platform.messages[0].text.find((dir / "LOG.TMP.1").string()), std::string::npos);
+    EXPECT_EQ(fileBytes(dir / "LOG.TMP.1"), records[0]);
+    EXPECT_EQ(fileBytes(log()), records[0] + records[2] + records[3] + records[4]);
+
+    viewer.fill(project);
+    EXPECT_EQ(pick(1, "delete"), PickOutcome::Deleted);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"DEFAULT.BSL", "LOG.TMP.1"}));
+}
+
 // Each way the log can change under a viewer that stays open.
 TEST_F(LogEditTest, StaleViewerNeverDeletesOrEditsAnotherBet) {
     struct Case {
