@@ -38,6 +38,15 @@ int FileOps::open(const std::filesystem::path& path, OpenMode mode) {
             flags |= O_RDWR | O_APPEND | O_CREAT | O_EXCL;
             break;
     }
+    if (mode != OpenMode::Directory) {
+        // Checked before the open: opening a pipe for reading waits until a
+        // writer comes, and a device is no file at all.
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
+            return -1;
+        }
+    }
     int fd;
     do {
         fd = ::open(path.c_str(), flags, 0666);
@@ -134,6 +143,7 @@ bool FileOps::names(int fd, const std::filesystem::path& path) {
 }
 
 std::string FileOps::describe(int error) {
+    if (error == kNotPlainFile) return "it is a pipe, a device or another special file, not a plain file";
     return std::strerror(error);
 }
 

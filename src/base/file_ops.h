@@ -20,6 +20,10 @@ enum class OpenMode {
     AppendNew,  // as Append, for a new file; fails when the name exists
 };
 
+// The errno open() leaves for a name that holds a pipe, a device or some
+// other special file: reading one could wait for ever.
+inline constexpr int kNotPlainFile = 4096;
+
 // Every call returns false or -1 on failure and leaves errno set, as the
 // system calls do; describe() puts that into words for a message.
 class FileOps {

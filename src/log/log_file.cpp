@@ -158,7 +158,13 @@ LogRecord readRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
 
 std::string readLogBytes(const fs::path& log, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::Read, ops));
-    std::string all(static_cast<std::size_t>(lengthOf(file.get(), log, ops)), '\0');
+    std::int64_t len = lengthOf(file.get(), log, ops);
+    // No log of this program grows so long; reading one whole could take
+    // all the memory there is.
+    if (recordsInLength(len) > kMaxLogRecords)
+        throw LogError("The log " + quoted(log) +
+                       " holds more than 32,765 bets, the most a log can hold, so it was not read.");
+    std::string all(static_cast<std::size_t>(len), '\0');
     std::int64_t got = ops.readAt(file.get(), all.data(), all.size(), 0);
     if (got < 0) fail("Could not read the log", log, errno);
     all.resize(static_cast<std::size_t>(got));

@@ -1,5 +1,7 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/file_replace.h"
 #include "base/value_file.h"
@@ -15,9 +17,24 @@ std::string decode(std::string_view bytes) {
     return std::string(bytes);
 }
 
+// No line of a settings file the program writes comes near this.
+constexpr std::size_t kMaxLine = 4096;
+
+bool hasOverlongLine(std::string_view bytes) {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::size_t len = end - start;
+        if (len > 0 && bytes[end - 1] == '\r') --len;
+        if (len > kMaxLine) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
+    if (hasOverlongLine(bytes)) return std::nullopt;
     std::vector<Field> f = readFields(decode(bytes));
     if (f.size() < 4) return std::nullopt;
     SettingsRecord s;
