@@ -82,6 +82,9 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
                   "This log already holds 32,765 bets, the most a log can hold.\r\n"
                   "The bet was not added. Start a new log in Setup Log.");
         return;
+    } catch (const LogUnsettled& e) {
+        addFailed(m, std::string("The bet may have been added; check the log before adding it again.\r\n") + e.what());
+        return;
     } catch (const LogError& e) {
         addFailed(m, std::string("The bet was not added to the log.\r\n") + e.what());
         return;

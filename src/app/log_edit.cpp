@@ -219,6 +219,13 @@ void Command3_Click(FrmMain& m, FileOps& ops) {
     fillLogRec(m, rec);
     try {
         replaceRecord(p.PickedLogPath, p.PickedRecordNumber, rec, ops);
+    } catch (const LogUnsettled& e) {
+        tell(m,
+             std::string("The bet may have been written back in whole or in part; check the log before trying "
+                         "again.\r\n") +
+                 e.what(),
+             "Update Log");
+        return;
     } catch (const LogError& e) {
         tell(m, std::string("The bet was not written back to the log.\r\n") + e.what(), "Update Log");
         return;

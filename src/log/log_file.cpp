@@ -63,11 +63,20 @@ std::string recordAt(const std::string& all, std::int64_t n) {
     return bytes;
 }
 
-// Puts back what a failed in-place write may have changed.
-void restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, std::int64_t len) {
-    ops.writeAt(fd, old.data(), old.size(), offset);
-    ops.truncate(fd, len);
+// Puts back what a failed in-place write may have changed; false when that
+// failed too. The file then reads as it was, whether or not the disk can
+// keep it so.
+bool restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, std::int64_t len) {
+    bool written = ops.writeAt(fd, old.data(), old.size(), offset);
+    bool cut = ops.truncate(fd, len);
     ops.sync(fd);
+    return written && cut;
+}
+
+// The failure of a change whose undo failed as well.
+[[noreturn]] void unsettled(const char* what, const fs::path& p, int error) {
+    throw LogUnsettled(std::string(what) + " " + quoted(p) + " (" + FileOps::describe(error) +
+                       "), and the log could not be put back as it was.");
 }
 
 // Another copy of the program holds the lock only for one change, a
@@ -234,8 +243,10 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
     tail += record.toBytes();
     auto undo = [&](const char* what) {
         int error = errno;
-        ops.truncate(fd, len);
-        if (created) ops.remove(log);
+        // A log this add created is gone again either way once removed.
+        bool undone = ops.truncate(fd, len);
+        if (created) undone = ops.remove(log) || undone;
+        if (!undone) unsettled(what, log, error);
         fail(what, log, error);
     };
     if (!ops.writeAt(fd, tail.data(), tail.size(), len)) undo("Could not write to the log");
@@ -264,12 +275,12 @@ void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record,
     std::string bytes = record.toBytes();
     if (!ops.writeAt(fd, bytes.data(), bytes.size(), offset)) {
         int error = errno;
-        restore(ops, fd, old, offset, len);
+        if (!restore(ops, fd, old, offset, len)) unsettled("Could not write to the log", log, error);
         fail("Could not write to the log", log, error);
     }
     if (!ops.sync(fd)) {
         int error = errno;
-        restore(ops, fd, old, offset, len);
+        if (!restore(ops, fd, old, offset, len)) unsettled("Could not save the log", log, error);
         fail("Could not save the log", log, error);
     }
 }

@@ -30,6 +30,11 @@ struct LogError : std::runtime_error {
 struct LogMissing : LogError {
     using LogError::LogError;
 };
+// A change failed and so did putting the log back: the change may be in
+// the file, in whole or in part.
+struct LogUnsettled : LogError {
+    using LogError::LogError;
+};
 // The log already holds kMaxLogRecords records.
 struct LogFull : LogError {
     using LogError::LogError;

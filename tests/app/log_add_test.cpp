@@ -102,6 +102,25 @@ TEST_F(LogAddTest, FileErrorShowsAMessageAndChangesNothing) {
     }
 }
 
+TEST_F(LogAddTest, ABetThatMayBeInTheLogIsNeverCalledNotAdded) {
+    // The save fails, then so does taking the bet out again.
+    struct SaveAndUndoFail : FaultyOps {
+        bool truncate(int, std::int64_t) override {
+            errno = EIO;
+            return false;
+        }
+    } ops;
+    ops.fail = Step::Sync;
+    writeLog(log(), 2);
+    enter("Single", {{"Shergar", "5/2", Result::Win}});
+    mnuAdd_Click(m, ops);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text.rfind("The bet may have been added; check the log before adding it again.", 0),
+              0u)
+        << platform.messages[0].text;
+    EXPECT_EQ(countRecords(log()), 3);
+}
+
 TEST_F(LogAddTest, MissingLogIsCreatedAndTheBetIsRecord1) {
     project.LogFileName = "new.bsl";
     enter("Single", {{"Shergar", "5/2", Result::Win}});

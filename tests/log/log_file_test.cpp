@@ -156,6 +156,33 @@ TEST_F(LogFileTest, FailedReplaceKeepsTheOldRecord) {
     }
 }
 
+// A disk that fails the save, and then the undo too.
+struct SaveAndUndoFail : FaultyOps {
+    SaveAndUndoFail() { fail = Step::Sync; }
+    bool truncate(int, std::int64_t) override {
+        errno = EIO;
+        return false;
+    }
+};
+
+TEST_F(LogFileTest, AFailedUndoSaysTheChangeMayBeInTheLog) {
+    fs::path log = dir / "DEFAULT.BSL";
+    std::vector<std::function<void(FileOps&)>> changes = {
+        [&](FileOps& ops) { appendRecord(log, sampleRecord("Added"), ops); },
+        [&](FileOps& ops) { replaceRecord(log, 1, sampleRecord("Added"), ops); },
+    };
+    for (auto& change : changes) {
+        writeLog(log, 2);
+        SaveAndUndoFail ops;
+        try {
+            change(ops);
+            ADD_FAILURE() << "no error";
+        } catch (const LogUnsettled& e) {
+            EXPECT_NE(std::string(e.what()).find("could not be put back"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(LogFileTest, DirectoryIsNoLog) {
     fs::create_directory(dir / "folder.bsl");
     EXPECT_THROW(countRecords(dir / "folder.bsl"), LogError);
