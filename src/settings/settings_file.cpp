@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/text.h"
 #include "base/file_replace.h"
@@ -65,6 +66,20 @@ std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& prog
     std::optional<std::string> bytes = readFileBytes(programDir / SettingsFileName);
     if (!bytes) return std::nullopt;
     return parseSettings(*bytes);
+}
+
+std::optional<std::string> settingsReadFailure(const std::filesystem::path& programDir, FileOps& ops) {
+    std::filesystem::path path = programDir / SettingsFileName;
+    int fd = ops.open(path, OpenMode::Read);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return FileOps::describe(errno);
+    }
+    FileHandle file(ops, fd);
+    std::int64_t len = ops.size(fd);
+    std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(len, 0)), '\0');
+    if (len < 0 || ops.readAt(fd, bytes.data(), bytes.size(), 0) < 0) return FileOps::describe(errno);
+    return std::nullopt;
 }
 
 std::optional<std::string> saveSettingsFile(const std::filesystem::path& programDir, const SettingsRecord& settings) {
