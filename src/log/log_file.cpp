@@ -251,6 +251,8 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
     };
     if (!ops.writeAt(fd, tail.data(), tail.size(), len)) undo("Could not write to the log");
     if (!ops.sync(fd)) undo("Could not save the log");
+    // A new log's name must survive a power cut as well as its bet.
+    if (created) syncDirectoryOf(log, ops);
     return whole + 1;
 }
 

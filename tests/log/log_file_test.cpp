@@ -183,6 +183,21 @@ TEST_F(LogFileTest, AFailedUndoSaysTheChangeMayBeInTheLog) {
     }
 }
 
+TEST_F(LogFileTest, TheFirstAddSyncsTheNewLogsDirectory) {
+    struct DirectorySyncs : FileOps {
+        int count = 0;
+        int open(const fs::path& path, OpenMode mode) override {
+            if (mode == OpenMode::Directory) ++count;
+            return FileOps::open(path, mode);
+        }
+    };
+    DirectorySyncs ops;
+    appendRecord(dir / "new.bsl", sampleRecord("First"), ops);
+    EXPECT_EQ(ops.count, 1);
+    appendRecord(dir / "new.bsl", sampleRecord("Second"), ops);
+    EXPECT_EQ(ops.count, 1);
+}
+
 TEST_F(LogFileTest, DirectoryIsNoLog) {
     fs::create_directory(dir / "folder.bsl");
     EXPECT_THROW(countRecords(dir / "folder.bsl"), LogError);
