@@ -82,6 +82,9 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
                   "This log already holds 32,765 bets, the most a log can hold.\r\n"
                   "The bet was not added. Start a new log in Setup Log.");
         return;
+    } catch (const LogUnsettled& e) {
+        addFailed(m, std::string("The bet may have been added; check the log before adding it again.\r\n") + e.what());
+        return;
     } catch (const LogError& e) {
         addFailed(m, std::string("The bet was not added to the log.\r\n") + e.what());
         return;
@@ -89,7 +92,12 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
 
     p.LogRec = rec;
     p.LogRecordCount = static_cast<int>(number - 1);
-    ++p.BetsLoggedCount;
+    // Read afresh: another copy of the program may have added bets too.
+    try {
+        p.BetsLoggedCount = static_cast<int>(countRecords(p.logPath(), ops));
+    } catch (const LogError&) {
+        p.BetsLoggedCount = static_cast<int>(number);
+    }
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     m.StatusBar1[0] = "DATA LOGGED: YES";
     m.loggedInputs = m.inputs();

@@ -61,13 +61,20 @@ PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps&
              "Delete Line");
         return PickOutcome::Refill;
     }
+    std::optional<fs::path> movedAside;
     try {
-        deleteRecord(viewer.file(), r, ops);
+        movedAside = deleteRecord(viewer.file(), r, ops);
     } catch (const LogError& e) {
         tell(m, e.what(), "Delete Line");  // it says the line was not deleted, and why
         return PickOutcome::Refill;
     }
-    --p.BetsLoggedCount;
+    if (movedAside) tell(m, movedText(scratchPathFor(viewer.file()), *movedAside), "Delete Line");
+    // Read afresh: another copy of the program may have changed the log too.
+    try {
+        p.BetsLoggedCount = static_cast<int>(countRecords(viewer.file(), ops));
+    } catch (const LogError&) {
+        --p.BetsLoggedCount;
+    }
     m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
     return PickOutcome::Deleted;
 }
@@ -212,6 +219,13 @@ void Command3_Click(FrmMain& m, FileOps& ops) {
     fillLogRec(m, rec);
     try {
         replaceRecord(p.PickedLogPath, p.PickedRecordNumber, rec, ops);
+    } catch (const LogUnsettled& e) {
+        tell(m,
+             std::string("The bet may have been written back in whole or in part; check the log before trying "
+                         "again.\r\n") +
+                 e.what(),
+             "Update Log");
+        return;
     } catch (const LogError& e) {
         tell(m, std::string("The bet was not written back to the log.\r\n") + e.what(), "Update Log");
         return;

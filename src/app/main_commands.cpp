@@ -35,6 +35,13 @@ void Form_Load(FrmMain& m) {
     m.loadDefaults();
     // The status bar is shown unless the settings say otherwise.
     p.StatusBarFlag = "True";
+    if (auto failure = settingsReadFailure(p.programDir)) {
+        p.settingsUnreadable = true;
+        m.platform.messageBox({"The settings file " + (p.programDir / SettingsFileName).string() +
+                                   " could not be read (" + *failure +
+                                   "). The program starts with its own settings and will not overwrite that file.",
+                               "Pennant95", Icon::Exclamation, Buttons::Ok});
+    }
     // A failed load leaves the project untouched; the log falls back.
     if (!loadSettings(p)) {
         p.LogFileName = "DEFAULT.BSL";

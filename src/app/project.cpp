@@ -17,6 +17,9 @@ bool loadSettings(Project& project) {
 }
 
 std::optional<std::string> saveSettings(const Project& project) {
+    if (project.settingsUnreadable)
+        return "The settings were not saved: the settings file " + (project.programDir / SettingsFileName).string() +
+               " could not be read when the program started, so it is left as it is.";
     return saveSettingsFile(project.programDir,
                             {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag,
                              project.ExactOdds, project.DecimalOdds});

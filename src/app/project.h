@@ -14,6 +14,9 @@ namespace pennant {
 struct Project {
     // Where "Pennant.ini", a bare log name and "LOG.TMP" live.
     std::filesystem::path programDir;
+    // The settings file could not be read at start-up: this run must not
+    // overwrite what it could not see.
+    bool settingsUnreadable = false;
 
     Dyn TaxRate = 9.0;
     std::string LogFileName = "DEFAULT.BSL";

@@ -3,6 +3,7 @@
 #include "base/file_ops.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,21 @@ int FileOps::open(const std::filesystem::path& path, OpenMode mode) {
         case OpenMode::Directory:
             flags |= O_RDONLY | O_DIRECTORY;
             break;
+        case OpenMode::Append:
+            flags |= O_RDWR | O_APPEND;
+            break;
+        case OpenMode::AppendNew:
+            flags |= O_RDWR | O_APPEND | O_CREAT | O_EXCL;
+            break;
+    }
+    if (mode != OpenMode::Directory) {
+        // Checked before the open: opening a pipe for reading waits until a
+        // writer comes, and a device is no file at all.
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
+            return -1;
+        }
     }
     int fd;
     do {
@@ -108,7 +124,26 @@ bool FileOps::copyPermissions(int fd, int model) {
     return ::fchmod(fd, st.st_mode & 07777) == 0;
 }
 
+bool FileOps::lock(int fd, bool wait) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool FileOps::unlock(int fd) {
+    return ::flock(fd, LOCK_UN) == 0;
+}
+
+bool FileOps::names(int fd, const std::filesystem::path& path) {
+    struct stat open, named;
+    if (::fstat(fd, &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 std::string FileOps::describe(int error) {
+    if (error == kNotPlainFile) return "it is a pipe, a device or another special file, not a plain file";
     return std::strerror(error);
 }
 

@@ -16,7 +16,13 @@ enum class OpenMode {
     Create,     // reading and writing, created empty when missing
     CreateNew,  // a new file for writing; fails when the name exists
     Directory,  // a directory, to sync its entries
+    Append,     // an existing file, reading and writing, every write at its end
+    AppendNew,  // as Append, for a new file; fails when the name exists
 };
+
+// The errno open() leaves for a name that holds a pipe, a device or some
+// other special file: reading one could wait for ever.
+inline constexpr int kNotPlainFile = 4096;
 
 // Every call returns false or -1 on failure and leaves errno set, as the
 // system calls do; describe() puts that into words for a message.
@@ -41,6 +47,14 @@ public:
     virtual bool remove(const std::filesystem::path& path);
     // Gives the file at `fd` the permission bits of the file at `model`.
     virtual bool copyPermissions(int fd, int model);
+    // An exclusive advisory lock on the whole file, held until unlock() or
+    // the close. Without `wait` it fails at once with EWOULDBLOCK when
+    // another open file holds one.
+    virtual bool lock(int fd, bool wait);
+    virtual bool unlock(int fd);
+    // Whether `path` still names the file open at `fd`: a rename over the
+    // path leaves the descriptor on the old, nameless file.
+    virtual bool names(int fd, const std::filesystem::path& path);
 
     // A failure's errno in words ("No space left on device").
     static std::string describe(int error);

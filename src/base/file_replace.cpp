@@ -99,8 +99,22 @@ std::optional<ReplaceFailure> atomicReplace(const fs::path& target, const std::f
 }
 
 std::optional<std::string> replaceFile(const fs::path& path, std::string_view bytes, FileOps& ops) {
+    // A link the user made stays a link: the file it names is replaced.
+    fs::path target = path;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        fs::path real = fs::canonical(path, ec);
+        if (!ec) target = real;
+    }
+    // One scratch name per file: a save killed part-way leaves at most one,
+    // and the next save replaces it.
+    fs::path scratch = target;
+    scratch += ".tmp";
+    ops.remove(scratch);
+    // The new file keeps the permissions the user gave the old one.
+    FileHandle old(ops, ops.open(target, OpenMode::Read));
     auto failure = atomicReplace(
-        path, [&](int fd) { return ops.writeAt(fd, bytes.data(), bytes.size(), 0); }, {}, ops);
+        target, [&](int fd) { return ops.writeAt(fd, bytes.data(), bytes.size(), 0); }, {scratch, old.get()}, ops);
     if (!failure) return std::nullopt;
     return FileOps::describe(failure->error);
 }

@@ -1,8 +1,12 @@
 #include "log/log_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <functional>
 #include <system_error>
+#include <thread>
 
 #include "base/file_replace.h"
 
@@ -59,11 +63,70 @@ std::string recordAt(const std::string& all, std::int64_t n) {
     return bytes;
 }
 
-// Puts back what a failed in-place write may have changed.
-void restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, std::int64_t len) {
-    ops.writeAt(fd, old.data(), old.size(), offset);
-    ops.truncate(fd, len);
+// Puts back what a failed in-place write may have changed; false when that
+// failed too. The file then reads as it was, whether or not the disk can
+// keep it so.
+bool restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, std::int64_t len) {
+    bool written = ops.writeAt(fd, old.data(), old.size(), offset);
+    bool cut = ops.truncate(fd, len);
     ops.sync(fd);
+    return written && cut;
+}
+
+// The failure of a change whose undo failed as well.
+[[noreturn]] void unsettled(const char* what, const fs::path& p, int error) {
+    throw LogUnsettled(std::string(what) + " " + quoted(p) + " (" + FileOps::describe(error) +
+                       "), and the log could not be put back as it was.");
+}
+
+// Another copy of the program holds the lock only for one change, a
+// fraction of a second; a copy that holds it far longer has stopped.
+constexpr auto kLockPatience = std::chrono::seconds(10);
+constexpr auto kLockPoll = std::chrono::milliseconds(20);
+constexpr const char* kInUse = "the log is in use by another copy of Pennant95; try again.";
+
+// Releases the log's lock before the descriptor closes.
+class LogLock {
+public:
+    LogLock(FileOps& ops, int fd) : ops_(ops), fd_(fd) {}
+    LogLock(const LogLock&) = delete;
+    LogLock& operator=(const LogLock&) = delete;
+    ~LogLock() { ops_.unlock(fd_); }
+
+private:
+    FileOps& ops_;
+    int fd_;
+};
+
+// Opens the log through `open` and takes its lock, so that two copies of
+// the program change it one at a time. A delete by the other copy renames
+// a new file over the log while this one waits, so once locked the
+// descriptor must still be the log's; otherwise the log is opened again.
+// `prefix` starts any message (what was not done, ending ": ").
+int openLocked(FileOps& ops, const fs::path& log, const std::function<int()>& open, const std::string& prefix) {
+    auto refused = [&](std::string text) {
+        if (prefix.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        return LogError(prefix + text);
+    };
+    auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    for (;;) {
+        int fd = open();
+        bool locked = ops.lock(fd, false);
+        while (!locked && (errno == EWOULDBLOCK || errno == EINTR) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kLockPoll);
+            locked = ops.lock(fd, false);
+        }
+        if (!locked) {
+            int error = errno;
+            ops.close(fd);
+            if (error == EWOULDBLOCK || error == EINTR) throw refused(kInUse);
+            throw refused("could not lock the log " + quoted(log) + " (" + FileOps::describe(error) + ").");
+        }
+        if (ops.names(fd, log)) return fd;
+        ops.unlock(fd);
+        ops.close(fd);
+        if (std::chrono::steady_clock::now() >= deadline) throw refused(kInUse);
+    }
 }
 
 }  // namespace
@@ -104,7 +167,13 @@ LogRecord readRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
 
 std::string readLogBytes(const fs::path& log, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::Read, ops));
-    std::string all(static_cast<std::size_t>(lengthOf(file.get(), log, ops)), '\0');
+    std::int64_t len = lengthOf(file.get(), log, ops);
+    // No log of this program grows so long; reading one whole could take
+    // all the memory there is.
+    if (recordsInLength(len) > kMaxLogRecords)
+        throw LogError("The log " + quoted(log) +
+                       " holds more than 32,765 bets, the most a log can hold, so it was not read.");
+    std::string all(static_cast<std::size_t>(len), '\0');
     std::int64_t got = ops.readAt(file.get(), all.data(), all.size(), 0);
     if (got < 0) fail("Could not read the log", log, errno);
     all.resize(static_cast<std::size_t>(got));
@@ -147,15 +216,23 @@ LogRecordView LogRecordReader::operator[](std::size_t k) {
 
 std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps& ops) {
     bool created = false;
-    int fd = ops.open(log, OpenMode::ReadWrite);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ops.open(log, OpenMode::CreateNew);
-        created = fd >= 0;
-        if (fd < 0 && errno == EEXIST) fd = ops.open(log, OpenMode::ReadWrite);
-    }
-    if (fd < 0) fail("Could not open the log", log, errno);
+    auto open = [&] {
+        created = false;
+        int fd = ops.open(log, OpenMode::Append);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ops.open(log, OpenMode::AppendNew);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST) fd = ops.open(log, OpenMode::Append);
+        }
+        if (fd < 0) fail("Could not open the log", log, errno);
+        return fd;
+    };
+    int fd = openLocked(ops, log, open, "");
     FileHandle file(ops, fd);
+    LogLock lock(ops, fd);
 
+    // Taken under the lock: no other copy can append between here and the
+    // write, which the append mode puts at the end whatever happens.
     std::int64_t len = lengthOf(fd, log, ops);
     std::int64_t whole = (len + kLen - 1) / kLen;
     if (whole >= kMaxLogRecords)
@@ -166,15 +243,16 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
     tail += record.toBytes();
     auto undo = [&](const char* what) {
         int error = errno;
-        ops.truncate(fd, len);
-        if (created) {
-            file.close();
-            ops.remove(log);
-        }
+        // A log this add created is gone again either way once removed.
+        bool undone = ops.truncate(fd, len);
+        if (created) undone = ops.remove(log) || undone;
+        if (!undone) unsettled(what, log, error);
         fail(what, log, error);
     };
     if (!ops.writeAt(fd, tail.data(), tail.size(), len)) undo("Could not write to the log");
     if (!ops.sync(fd)) undo("Could not save the log");
+    // A new log's name must survive a power cut as well as its bet.
+    if (created) syncDirectoryOf(log, ops);
     return whole + 1;
 }
 
@@ -183,8 +261,10 @@ void checkLogWritable(const fs::path& log, FileOps& ops) {
 }
 
 void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record, FileOps& ops) {
-    FileHandle file(ops, openExisting(log, OpenMode::ReadWrite, ops));
-    int fd = file.get();
+    int fd = openLocked(
+        ops, log, [&] { return openExisting(log, OpenMode::ReadWrite, ops); }, "");
+    FileHandle file(ops, fd);
+    LogLock lock(ops, fd);
     std::int64_t len = lengthOf(fd, log, ops);
     checkRecordNumber(n, recordsInLength(len), log);
 
@@ -197,12 +277,12 @@ void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record,
     std::string bytes = record.toBytes();
     if (!ops.writeAt(fd, bytes.data(), bytes.size(), offset)) {
         int error = errno;
-        restore(ops, fd, old, offset, len);
+        if (!restore(ops, fd, old, offset, len)) unsettled("Could not write to the log", log, error);
         fail("Could not write to the log", log, error);
     }
     if (!ops.sync(fd)) {
         int error = errno;
-        restore(ops, fd, old, offset, len);
+        if (!restore(ops, fd, old, offset, len)) unsettled("Could not save the log", log, error);
         fail("Could not save the log", log, error);
     }
 }
@@ -244,20 +324,51 @@ fs::path realPath(const fs::path& log) {
     return ec ? log : real;
 }
 
+// A scratch file found beside the log was left by an interrupted delete and
+// may be the only copy of some log: it is moved aside under a free name,
+// never overwritten, and the delete goes on. Returns where it went.
+std::optional<fs::path> moveAsideScratch(const fs::path& scratch, FileOps& ops) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(scratch, ec))) return std::nullopt;
+    for (int k = 1; k <= 1000; ++k) {
+        fs::path aside = scratch;
+        aside += "." + std::to_string(k);
+        // Claimed exclusively first, so no file of that name is replaced.
+        int fd = ops.open(aside, OpenMode::CreateNew);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) notDeleted("could not move aside the earlier scratch file", scratch, errno);
+        ops.close(fd);
+        if (!ops.rename(scratch, aside)) {
+            int error = errno;
+            ops.remove(aside);
+            notDeleted("could not move aside the earlier scratch file", scratch, error);
+        }
+        return aside;
+    }
+    notDeleted("could not move aside the earlier scratch file", scratch, EEXIST);
+}
+
+[[noreturn]] void notDeletedFor(const ReplaceFailure& failure, const fs::path& scratchPath, const fs::path& target);
+
 }  // namespace
 
-void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
+std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
     fs::path target = realPath(log);
     // Opened for writing, though only read: the rename below would replace
     // a log its owner made read-only.
-    int logFd = ops.open(target, OpenMode::ReadWrite);
-    if (logFd < 0) {
+    auto open = [&] {
+        int fd = ops.open(target, OpenMode::ReadWrite);
+        if (fd >= 0) return fd;
         int error = errno;
         if (error == ENOENT) throw LogMissing(kNotDeleted + "the log " + quoted(target) + " does not exist.");
         if (refusesWriting(error)) throw LogError(kNotDeleted + readOnlyText(target, error));
         notDeleted("could not open the log", target, error);
-    }
+    };
+    // Held through the rename: a copy waiting to append then finds its
+    // descriptor on the old file and opens the new one.
+    int logFd = openLocked(ops, target, open, kNotDeleted);
     FileHandle logFile(ops, logFd);
+    LogLock lock(ops, logFd);
     std::int64_t len = ops.size(logFd);
     if (len < 0) notDeleted("could not read the log", target, errno);
     std::int64_t count = recordsInLength(len);
@@ -265,29 +376,48 @@ void deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
         throw LogError(kNotDeleted + "the log " + quoted(target) + " has no line " + std::to_string(n) + ".");
 
     fs::path scratchPath = scratchPathFor(target);
+    std::optional<fs::path> movedAside = moveAsideScratch(scratchPath, ops);
     std::int64_t cut = (n - 1) * kLen, resume = std::min(n * kLen, len);
     auto copy = [&](int out) {
         return copyRange(ops, logFd, target, out, 0, cut, 0) && copyRange(ops, logFd, target, out, resume, len, cut);
     };
     std::optional<ReplaceFailure> failure = atomicReplace(target, copy, {scratchPath, logFd}, ops);
-    if (!failure) return;
-    switch (failure->step) {
+    if (!failure) return movedAside;
+    try {
+        notDeletedFor(*failure, scratchPath, target);
+    } catch (const LogError& e) {
+        if (!movedAside) throw;
+        throw LogError(std::string(e.what()) + " " + movedText(scratchPath, *movedAside));
+    }
+}
+
+std::string movedText(const fs::path& scratch, const fs::path& movedTo) {
+    return "An earlier delete left the scratch file " + quoted(scratch) +
+           " behind; it may hold a copy of a log, and was moved to " + quoted(movedTo) + ".";
+}
+
+namespace {
+
+[[noreturn]] void notDeletedFor(const ReplaceFailure& failure, const fs::path& scratchPath, const fs::path& target) {
+    switch (failure.step) {
         case ReplaceStep::CreateScratch:
             // It may be the only copy of some log, left by an interrupted
             // delete: never overwrite it.
-            if (failure->error == EEXIST)
+            if (failure.error == EEXIST)
                 throw LogError(kNotDeleted + "the file " + quoted(scratchPath) +
                                " already exists and may hold a log. Move or rename it, then try again.");
-            notDeleted("could not create the scratch file", scratchPath, failure->error);
+            notDeleted("could not create the scratch file", scratchPath, failure.error);
         case ReplaceStep::Write:
-            notDeleted("could not write the scratch file", scratchPath, failure->error);
+            notDeleted("could not write the scratch file", scratchPath, failure.error);
         case ReplaceStep::Sync:
         case ReplaceStep::Close:
-            notDeleted("could not save the scratch file", scratchPath, failure->error);
+            notDeleted("could not save the scratch file", scratchPath, failure.error);
         case ReplaceStep::Rename:
             break;
     }
-    notDeleted("could not replace the log", target, failure->error);
+    notDeleted("could not replace the log", target, failure.error);
 }
+
+}  // namespace
 
 }  // namespace pennant

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ struct LogError : std::runtime_error {
 };
 // The log file does not exist.
 struct LogMissing : LogError {
+    using LogError::LogError;
+};
+// A change failed and so did putting the log back: the change may be in
+// the file, in whole or in part.
+struct LogUnsettled : LogError {
     using LogError::LogError;
 };
 // The log already holds kMaxLogRecords records.
@@ -95,7 +101,13 @@ void checkLogWritable(const std::filesystem::path& log, FileOps& ops = systemFil
 // Rewrites the log without record n: a full copy goes to the scratch file,
 // is synced, then renamed over the log. On any failure the log is as it
 // was, the scratch file is gone, and the LogError says the line was not
-// deleted. A scratch file left by someone else is never overwritten.
-void deleteRecord(const std::filesystem::path& log, std::int64_t n, FileOps& ops = systemFileOps());
+// deleted. A scratch file left by someone else is never overwritten: it is
+// moved aside to the first free name of "LOG.TMP.1", "LOG.TMP.2" ..., and
+// that name is returned so the user can be told.
+std::optional<std::filesystem::path> deleteRecord(const std::filesystem::path& log, std::int64_t n,
+                                                  FileOps& ops = systemFileOps());
+
+// Tells where a scratch file left by an earlier delete was moved.
+std::string movedText(const std::filesystem::path& scratch, const std::filesystem::path& movedTo);
 
 }  // namespace pennant

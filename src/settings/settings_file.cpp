@@ -1,5 +1,8 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "base/text.h"
 #include "base/file_replace.h"
 #include "base/value_file.h"
@@ -15,9 +18,24 @@ std::string decode(std::string_view bytes) {
     return std::string(bytes);
 }
 
+// No line of a settings file the program writes comes near this.
+constexpr std::size_t kMaxLine = 4096;
+
+bool hasOverlongLine(std::string_view bytes) {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::size_t len = end - start;
+        if (len > 0 && bytes[end - 1] == '\r') --len;
+        if (len > kMaxLine) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
+    if (hasOverlongLine(bytes)) return std::nullopt;
     std::vector<Field> f = readFields(decode(bytes));
     if (f.size() < 4) return std::nullopt;
     SettingsRecord s;
@@ -48,6 +66,20 @@ std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& prog
     std::optional<std::string> bytes = readFileBytes(programDir / SettingsFileName);
     if (!bytes) return std::nullopt;
     return parseSettings(*bytes);
+}
+
+std::optional<std::string> settingsReadFailure(const std::filesystem::path& programDir, FileOps& ops) {
+    std::filesystem::path path = programDir / SettingsFileName;
+    int fd = ops.open(path, OpenMode::Read);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return FileOps::describe(errno);
+    }
+    FileHandle file(ops, fd);
+    std::int64_t len = ops.size(fd);
+    std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(len, 0)), '\0');
+    if (len < 0 || ops.readAt(fd, bytes.data(), bytes.size(), 0) < 0) return FileOps::describe(errno);
+    return std::nullopt;
 }
 
 std::optional<std::string> saveSettingsFile(const std::filesystem::path& programDir, const SettingsRecord& settings) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/dyn.h"
+#include "base/file_ops.h"
 
 namespace pennant {
 
@@ -41,6 +42,12 @@ std::string formatSettings(const SettingsRecord& settings);
 // The settings file of a program directory, read whole; nullopt when it is
 // missing, cannot be read, or is not usable (as parseSettings).
 std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir);
+
+// Why the settings file of a program directory is there but cannot be
+// read (a read error, or a name that is not a plain file); nullopt when it
+// reads or is missing.
+std::optional<std::string> settingsReadFailure(const std::filesystem::path& programDir,
+                                               FileOps& ops = systemFileOps());
 
 // Replaces the file with these four values. Returns nullopt on success,
 // otherwise a message for the user; the old file then stays.

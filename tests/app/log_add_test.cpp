@@ -84,7 +84,7 @@ TEST_F(LogAddTest, FileErrorShowsAMessageAndChangesNothing) {
     m.StatusBar1[2] = "BETS LOGGED:  2";
     LogRecord before = project.LogRec;
     enter("Single", {{"Shergar", "5/2", Result::Win}});
-    for (Step step : {Step::OpenLog, Step::Write, Step::Sync}) {
+    for (Step step : {Step::OpenLog, Step::Lock, Step::Write, Step::Sync}) {
         SCOPED_TRACE(static_cast<int>(step));
         FaultyOps ops;
         ops.fail = step;
@@ -102,12 +102,41 @@ TEST_F(LogAddTest, FileErrorShowsAMessageAndChangesNothing) {
     }
 }
 
+TEST_F(LogAddTest, ABetThatMayBeInTheLogIsNeverCalledNotAdded) {
+    // The save fails, then so does taking the bet out again.
+    struct SaveAndUndoFail : FaultyOps {
+        bool truncate(int, std::int64_t) override {
+            errno = EIO;
+            return false;
+        }
+    } ops;
+    ops.fail = Step::Sync;
+    writeLog(log(), 2);
+    enter("Single", {{"Shergar", "5/2", Result::Win}});
+    mnuAdd_Click(m, ops);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text.rfind("The bet may have been added; check the log before adding it again.", 0),
+              0u)
+        << platform.messages[0].text;
+    EXPECT_EQ(countRecords(log()), 3);
+}
+
 TEST_F(LogAddTest, MissingLogIsCreatedAndTheBetIsRecord1) {
     project.LogFileName = "new.bsl";
     enter("Single", {{"Shergar", "5/2", Result::Win}});
     mnuAdd_Click(m);
     EXPECT_EQ(fileBytes(dir / "new.bsl"), logFixture("single_won.bsl"));
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  1");
+}
+
+TEST_F(LogAddTest, CountShowsBetsAnotherCopyAddedMeanwhile) {
+    writeLog(log(), 2);
+    project.BetsLoggedCount = 2;
+    appendRecord(log(), sampleRecord("Added by the other copy"));
+    enter("Single", {{"Shergar", "5/2", Result::Win}});
+    mnuAdd_Click(m);
+    EXPECT_EQ(project.BetsLoggedCount, 4);
+    EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  4");
 }
 
 TEST_F(LogAddTest, LogResolvesAgainstItsOwnPathNeverTheCurrentDirectory) {

@@ -47,6 +47,14 @@ TEST_F(LogEditTest, FillReadsTheLogAsTheViewerLeavesIt) {
     EXPECT_THROW(viewer.fill(project), LogError);
 }
 
+TEST_F(LogEditTest, CountAfterADeleteShowsBetsAnotherCopyAddedMeanwhile) {
+    fiveBets();
+    appendRecord(log(), sampleRecord("Added by the other copy"));
+    EXPECT_EQ(pick(2, "delete"), PickOutcome::Deleted);
+    EXPECT_EQ(project.BetsLoggedCount, 5);
+    EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  5");
+}
+
 TEST_F(LogEditTest, HeadingRowAndEmptyRow) {
     fiveBets();
     EXPECT_EQ(pick(0, "delete"), PickOutcome::Ignored);
@@ -96,6 +104,22 @@ TEST_F(LogEditTest, LeftoverScratchFileIsKeptByAPick) {
     EXPECT_EQ(pick(6, "delete"), PickOutcome::NoCanDo);
     EXPECT_EQ(pick(2, "edit"), PickOutcome::Edited);
     EXPECT_EQ(fileBytes(dir / "LOG.TMP"), records[0]);
+}
+
+TEST_F(LogEditTest, DeleteMovesALeftoverScratchFileAsideAndSaysWhereOnce) {
+    fiveBets();
+    writeFile(dir / "LOG.TMP", records[0]);
+    EXPECT_EQ(pick(2, "delete"), PickOutcome::Deleted);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Delete Line");
+    EXPECT_NE(platform.messages[0].text.find((dir / "LOG.TMP.1").string()), std::string::npos);
+    EXPECT_EQ(fileBytes(dir / "LOG.TMP.1"), records[0]);
+    EXPECT_EQ(fileBytes(log()), records[0] + records[2] + records[3] + records[4]);
+
+    viewer.fill(project);
+    EXPECT_EQ(pick(1, "delete"), PickOutcome::Deleted);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"DEFAULT.BSL", "LOG.TMP.1"}));
 }
 
 // Each way the log can change under a viewer that stays open.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/temp_dir.h"
 #include "support/fake_platform.h"
 
@@ -65,6 +67,20 @@ TEST_F(MainCommandsTest, UnusableSettingsFallBackToTheDefaults) {
     EXPECT_EQ(project.OpeningBalance, Dyn(0.0));
     EXPECT_TRUE(m.statusBarShown);
     EXPECT_EQ(m.StatusBar1[1], "LOGNAME: DEFAULT.BSL");
+}
+
+TEST_F(MainCommandsTest, AnUnreadableSettingsFileIsReportedAndNeverOverwritten) {
+    std::filesystem::create_directory(dir.path() / "Pennant.ini");
+    std::filesystem::path inside = dir.path() / "Pennant.ini" / "kept";
+    std::ofstream(inside) << "kept";
+    Form_Load(m);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("could not be read"), std::string::npos) << platform.messages[0].text;
+    typeTaxRate("12");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].text.rfind("The settings were not saved", 0), 0u) << platform.messages[1].text;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Pennant.ini"));
+    EXPECT_TRUE(std::filesystem::exists(inside));
 }
 
 TEST_F(MainCommandsTest, TheLogIsCountedInWholeRecordsRoundedToNearest) {

@@ -96,6 +96,28 @@ TEST(AtomicReplace, ANamedScratchThatExistsIsNeverOverwritten) {
     EXPECT_EQ(dir.read("DEFAULT.BSL"), "log");
 }
 
+TEST(AtomicReplace, AReplacedFileKeepsItsLinkAndPermissions) {
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    dir.write("real/Pennant.ini", "old");
+    fs::permissions(dir / "real" / "Pennant.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir / "real" / "Pennant.ini", dir / "Pennant.ini");
+    EXPECT_EQ(replaceFile(dir / "Pennant.ini", "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(dir / "Pennant.ini"));
+    EXPECT_EQ(dir.read("real/Pennant.ini"), "new");
+    EXPECT_EQ(fs::status(dir / "real" / "Pennant.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(AtomicReplace, AScratchFileLeftByAKilledSaveIsReplacedByTheNext) {
+    TempDir dir;
+    dir.write("slip.slp", "old");
+    dir.write("slip.slp.tmp", "half a sav");
+    EXPECT_EQ(replaceFile(dir / "slip.slp", "new"), std::nullopt);
+    EXPECT_EQ(dir.read("slip.slp"), "new");
+    EXPECT_EQ(dir.entries(), 1u);
+}
+
 TEST(AtomicReplace, AWriterThatThrowsLeavesNoScratch) {
     TempDir dir;
     dir.write("DEFAULT.BSL", "log");

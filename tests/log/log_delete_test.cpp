@@ -89,21 +89,41 @@ TEST_F(LogDeleteTest, ScratchGoesBesideALogKeptElsewhere) {
     EXPECT_EQ(namesIn(logDir), std::set<std::string>{"races.bsl"});
 }
 
-TEST_F(LogDeleteTest, ExistingScratchFileIsNeverOverwritten) {
-    // What an interrupted delete of the old design left: the only copy of a log.
+TEST_F(LogDeleteTest, ExistingScratchFileIsMovedAsideNeverOverwritten) {
+    // What an interrupted delete left: perhaps the only copy of a log. One
+    // moved aside before keeps its name too.
     auto other = writeLog(dir / "other.bsl", 4);
     fs::rename(dir / "other.bsl", dir / "LOG.TMP");
+    writeFile(dir / "LOG.TMP.1", "moved aside before");
     auto r = writeLog(dir / "DEFAULT.BSL", 3);
+    EXPECT_EQ(deleteRecord(dir / "DEFAULT.BSL", 1), dir / "LOG.TMP.2");
+    EXPECT_EQ(fileBytes(dir / "DEFAULT.BSL"), r[1] + r[2]);
+    EXPECT_EQ(fileBytes(dir / "LOG.TMP.2"), other[0] + other[1] + other[2] + other[3]);
+    EXPECT_EQ(fileBytes(dir / "LOG.TMP.1"), "moved aside before");
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"DEFAULT.BSL", "LOG.TMP.1", "LOG.TMP.2"}));
+    // Nothing is left to move the next time.
+    EXPECT_EQ(deleteRecord(dir / "DEFAULT.BSL", 1), std::nullopt);
+    EXPECT_EQ(fileBytes(dir / "DEFAULT.BSL"), r[2]);
+}
+
+TEST_F(LogDeleteTest, AScratchFileThatCannotBeMovedAsideStopsTheDelete) {
+    auto other = writeLog(dir / "other.bsl", 2);
+    fs::rename(dir / "other.bsl", dir / "LOG.TMP");
+    auto r = writeLog(dir / "DEFAULT.BSL", 3);
+    FaultyOps ops;
+    ops.fail = Step::Rename;
+    ops.error = EACCES;
     try {
-        deleteRecord(dir / "DEFAULT.BSL", 1);
-        FAIL() << "no error";
+        deleteRecord(dir / "DEFAULT.BSL", 1, ops);
+        ADD_FAILURE() << "no error";
     } catch (const LogError& e) {
         std::string message = e.what();
-        EXPECT_EQ(message.rfind("The line was not deleted", 0), 0u);
-        EXPECT_NE(message.find("LOG.TMP"), std::string::npos);
+        EXPECT_EQ(message.rfind("The line was not deleted: could not move aside", 0), 0u) << message;
+        EXPECT_NE(message.find("LOG.TMP"), std::string::npos) << message;
     }
-    EXPECT_EQ(fileBytes(dir / "LOG.TMP"), other[0] + other[1] + other[2] + other[3]);
+    EXPECT_EQ(fileBytes(dir / "LOG.TMP"), other[0] + other[1]);
     EXPECT_EQ(fileBytes(dir / "DEFAULT.BSL"), r[0] + r[1] + r[2]);
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"DEFAULT.BSL", "LOG.TMP"}));
 }
 
 TEST_F(LogDeleteTest, LinkedLogKeepsItsLink) {

@@ -1,6 +1,9 @@
 #include "log/log_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "log/log_test_support.h"
 
@@ -153,10 +156,98 @@ TEST_F(LogFileTest, FailedReplaceKeepsTheOldRecord) {
     }
 }
 
+// A disk that fails the save, and then the undo too.
+struct SaveAndUndoFail : FaultyOps {
+    SaveAndUndoFail() { fail = Step::Sync; }
+    bool truncate(int, std::int64_t) override {
+        errno = EIO;
+        return false;
+    }
+};
+
+TEST_F(LogFileTest, AFailedUndoSaysTheChangeMayBeInTheLog) {
+    fs::path log = dir / "DEFAULT.BSL";
+    std::vector<std::function<void(FileOps&)>> changes = {
+        [&](FileOps& ops) { appendRecord(log, sampleRecord("Added"), ops); },
+        [&](FileOps& ops) { replaceRecord(log, 1, sampleRecord("Added"), ops); },
+    };
+    for (auto& change : changes) {
+        writeLog(log, 2);
+        SaveAndUndoFail ops;
+        try {
+            change(ops);
+            ADD_FAILURE() << "no error";
+        } catch (const LogUnsettled& e) {
+            EXPECT_NE(std::string(e.what()).find("could not be put back"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LogFileTest, TheFirstAddSyncsTheNewLogsDirectory) {
+    struct DirectorySyncs : FileOps {
+        int count = 0;
+        int open(const fs::path& path, OpenMode mode) override {
+            if (mode == OpenMode::Directory) ++count;
+            return FileOps::open(path, mode);
+        }
+    };
+    DirectorySyncs ops;
+    appendRecord(dir / "new.bsl", sampleRecord("First"), ops);
+    EXPECT_EQ(ops.count, 1);
+    appendRecord(dir / "new.bsl", sampleRecord("Second"), ops);
+    EXPECT_EQ(ops.count, 1);
+}
+
 TEST_F(LogFileTest, DirectoryIsNoLog) {
     fs::create_directory(dir / "folder.bsl");
     EXPECT_THROW(countRecords(dir / "folder.bsl"), LogError);
     EXPECT_THROW(appendRecord(dir / "folder.bsl", sampleRecord("x")), LogError);
+}
+
+// A pipe opened for reading waits for a writer that never comes: every use
+// of such a name must fail at once, saying what it is.
+TEST_F(LogFileTest, PipesAndDevicesAreRefusedBeforeTheyAreOpened) {
+    ASSERT_EQ(mkfifo((dir / "pipe.bsl").c_str(), 0666), 0);
+    struct Case {
+        fs::path path;
+        const char* words;
+    };
+    for (const Case& c : {Case{dir / "pipe.bsl", "a pipe, a device"}, Case{"/dev/null", "a pipe, a device"},
+                          Case{dir, "directory"}}) {
+        SCOPED_TRACE(c.path.string());
+        std::vector<std::function<void()>> uses = {
+            [&] { countRecords(c.path); },
+            [&] { ensureLogExists(c.path); },
+            [&] { readLogBytes(c.path); },
+            [&] { appendRecord(c.path, sampleRecord("x")); },
+            [&] { replaceRecord(c.path, 1, sampleRecord("x")); },
+            [&] { deleteRecord(c.path, 1); },
+        };
+        for (auto& use : uses) {
+            try {
+                use();
+                ADD_FAILURE() << "no error";
+            } catch (const LogError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(fs::status(dir / "pipe.bsl").type(), fs::file_type::fifo);
+}
+
+TEST_F(LogFileTest, ALogPastTheMostRecordsIsNeverReadWhole) {
+    fs::path log = dir / "huge.bsl";
+    writeFile(log, "");
+    fs::resize_file(log, 32766u * 223 + 1);  // sparse: no disk space used
+    try {
+        readLogBytes(log);
+        ADD_FAILURE() << "no error";
+    } catch (const LogError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 32,765 bets"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(readAllRecords(log), LogError);
+    fs::resize_file(log, 32765u * 223);
+    EXPECT_EQ(readAllRecords(log).size(), 32765u);
 }
 
 }  // namespace

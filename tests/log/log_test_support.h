@@ -98,7 +98,7 @@ inline std::vector<std::string> writeLog(const fs::path& p, int n) {
 // write first writes half its bytes, as a full disk does.
 class FaultyOps : public FileOps {
 public:
-    enum class Step { None, OpenLog, OpenScratch, Size, Read, Write, Sync, Close, Rename, Truncate };
+    enum class Step { None, OpenLog, OpenScratch, Size, Read, Write, Sync, Close, Rename, Truncate, Lock };
     Step fail = Step::None;
     int error = EIO;
     int calls = 0;                  // how many times the failing step was reached
@@ -132,6 +132,7 @@ public:
     bool truncate(int fd, std::int64_t len) override {
         return hit(Step::Truncate) ? failed(false) : FileOps::truncate(fd, len);
     }
+    bool lock(int fd, bool wait) override { return hit(Step::Lock) ? failed(false) : FileOps::lock(fd, wait); }
 
 private:
     bool hit(Step s) {

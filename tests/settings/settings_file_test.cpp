@@ -66,6 +66,11 @@ TEST(SettingsFile, UnusableContentIsRejectedWhole) {
         " 9 \r\nDEFAULT.BSL\r\n 0 \r\nYes\r\n",     // flag neither True nor False
         " 9 \r\n\r\n 0 \r\nTrue\r\n",               // no log name
     };
+    // A line longer than any the program writes is no settings file.
+    std::string longName(4097, 'x');
+    EXPECT_FALSE(parseSettings(" 9 \r\n" + longName + "\r\n 0 \r\nTrue\r\n"));
+    longName.pop_back();
+    EXPECT_TRUE(parseSettings(" 9 \r\n" + longName + "\r\n 0 \r\nTrue\r\n"));
     for (const char* bytes : cases) EXPECT_FALSE(parseSettings(bytes)) << bytes;
     EXPECT_FALSE(parseSettings(fixture("settings/empty.ini")));
 }

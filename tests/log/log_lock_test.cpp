@@ -1,0 +1,160 @@
+// Two copies of the program changing one log at once: every change holds
+// the log's lock, so no bet is lost or torn whichever way they interleave.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "log/log_file.h"
+#include "log/log_test_support.h"
+
+namespace pennant {
+namespace {
+
+using namespace testing;
+using LogLockTest = TempDirTest;
+using Step = FaultyOps::Step;
+
+// How many times each first name occurs in the log, every record whole.
+std::map<std::string, int> namesInLog(const fs::path& log) {
+    std::string all = fileBytes(log);
+    EXPECT_EQ(all.size() % 223, 0u);
+    std::map<std::string, int> names;
+    for (const LogRecord& r : readAllRecords(log)) {
+        const std::string& name = r.SelName[0];
+        ++names[name.substr(0, name.find_last_not_of(' ') + 1)];
+    }
+    return names;
+}
+
+TEST_F(LogLockTest, TwoCopiesAddingAtOnceLoseNoBet) {
+    fs::path log = dir / "DEFAULT.BSL";
+    auto adder = [&](const std::string& who) {
+        FileOps ops;  // each copy its own descriptors
+        for (int k = 1; k <= 200; ++k) appendRecord(log, sampleRecord(who + std::to_string(k)), ops);
+    };
+    std::thread a(adder, "A"), b(adder, "B");
+    a.join();
+    b.join();
+    auto names = namesInLog(log);
+    EXPECT_EQ(names.size(), 400u);
+    for (const char* who : {"A", "B"})
+        for (int k = 1; k <= 200; ++k) EXPECT_EQ(names[who + std::to_string(k)], 1) << who << k;
+}
+
+TEST_F(LogLockTest, AddsDuringDeletesAreKept) {
+    fs::path log = dir / "DEFAULT.BSL";
+    writeLog(log, 50);
+    std::thread adder([&] {
+        FileOps ops;
+        for (int k = 1; k <= 100; ++k) appendRecord(log, sampleRecord("New " + std::to_string(k)), ops);
+    });
+    std::thread deleter([&] {
+        FileOps ops;
+        for (int k = 0; k < 50; ++k) deleteRecord(log, 1, ops);
+    });
+    adder.join();
+    deleter.join();
+    auto names = namesInLog(log);
+    EXPECT_EQ(names.size(), 100u);
+    for (int k = 1; k <= 100; ++k) EXPECT_EQ(names["New " + std::to_string(k)], 1) << k;
+    EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+}
+
+TEST_F(LogLockTest, UpdatesDuringDeletesLandInTheLog) {
+    fs::path log = dir / "DEFAULT.BSL";
+    writeLog(log, 40);
+    std::thread deleter([&] {
+        FileOps ops;
+        for (int k = 0; k < 30; ++k) deleteRecord(log, countRecords(log, ops), ops);
+    });
+    FileOps ops;
+    for (int k = 1; k <= 200; ++k) {
+        LogRecord update = sampleRecord("Update " + std::to_string(k));
+        replaceRecord(log, 1, update, ops);
+        // A write to a log that a delete had already replaced would be lost.
+        ASSERT_EQ(readRecordBytes(log, 1, ops), update.toBytes()) << k;
+    }
+    deleter.join();
+    EXPECT_EQ(countRecords(log), 10);
+}
+
+// A delete by another copy renames a new log over this one while an add
+// waits for the lock: the add must go into the new log.
+class RenamedWhileWaiting : public FileOps {
+public:
+    explicit RenamedWhileWaiting(fs::path log) : log_(std::move(log)) {}
+    bool lock(int fd, bool wait) override {
+        if (!done_) {
+            done_ = true;
+            fs::path other = log_;
+            other += ".new";
+            writeFile(other, sampleRecord("Kept").toBytes());
+            fs::rename(other, log_);
+        }
+        return FileOps::lock(fd, wait);
+    }
+
+private:
+    fs::path log_;
+    bool done_ = false;
+};
+
+TEST_F(LogLockTest, ChangesFollowALogRenamedOverWhileWaiting) {
+    fs::path log = dir / "DEFAULT.BSL";
+    std::string kept = sampleRecord("Kept").toBytes();
+    std::string added = sampleRecord("Added").toBytes();
+    struct Case {
+        const char* name;
+        std::function<void(FileOps&)> change;
+        std::string after;
+    };
+    std::vector<Case> cases = {
+        {"append", [&](FileOps& ops) { appendRecord(log, sampleRecord("Added"), ops); }, kept + added},
+        {"replace", [&](FileOps& ops) { replaceRecord(log, 1, sampleRecord("Added"), ops); }, added},
+        {"delete", [&](FileOps& ops) { deleteRecord(log, 1, ops); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLog(log, 3);
+        RenamedWhileWaiting ops(log);
+        c.change(ops);
+        EXPECT_EQ(fileBytes(log), c.after);
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+    }
+}
+
+TEST_F(LogLockTest, ARefusedLockWritesNothing) {
+    fs::path log = dir / "DEFAULT.BSL";
+    struct Case {
+        const char* name;
+        std::function<void(FileOps&)> change;
+        const char* start;
+    };
+    std::vector<Case> cases = {
+        {"append", [&](FileOps& ops) { appendRecord(log, sampleRecord("Added"), ops); }, "Could not lock the log"},
+        {"replace", [&](FileOps& ops) { replaceRecord(log, 1, sampleRecord("Added"), ops); }, "Could not lock the log"},
+        {"delete", [&](FileOps& ops) { deleteRecord(log, 1, ops); },
+         "The line was not deleted: could not lock the log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto records = writeLog(log, 3);
+        FaultyOps ops;
+        ops.fail = Step::Lock;
+        ops.error = ENOLCK;
+        try {
+            c.change(ops);
+            ADD_FAILURE() << "no error";
+        } catch (const LogError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.start, 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find("No locks available"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fileBytes(log), records[0] + records[1] + records[2]);
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+    }
+}
+
+}  // namespace
+}  // namespace pennant
