@@ -15,37 +15,13 @@
 #include "log/log_file.h"
 #include "app/null_platform.h"
 #include "ui/frm_log.h"
+#include "qt_bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Counts every event the application delivers, timers and posted events
-// included, so the benchmark knows when the deferred work is done.
-class EventCounter : public QObject {
-public:
-    int seen = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        ++seen;
-        return false;
-    }
-};
-
-// Runs the event loop until a pass delivers no event: the view's deferred
-// layout, the header's deferred section update and every paint are done.
-void runUntilIdle() {
-    EventCounter counter;
-    QCoreApplication::instance()->installEventFilter(&counter);
-    for (int pass = 0; pass < 1000; ++pass) {
-        counter.seen = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (counter.seen == 0) break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&counter);
-}
+using pennant::bench::runUntilIdle;
 
 // A log of bets of every size, won and lost.
 void writeLog(const fs::path& path, std::int64_t records) {
@@ -109,12 +85,4 @@ BENCHMARK(BM_OpenLogViewer)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pennant::bench::runWindowBenchmarks(argc, argv); }

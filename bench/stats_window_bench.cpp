@@ -13,33 +13,11 @@
 #include "full_log.h"
 #include "log/log_grid.h"
 #include "ui/frm_stats.h"
+#include "qt_bench_support.h"
 
 namespace {
 
-// Counts every event the application delivers, so the benchmark knows when
-// the deferred work is done.
-class EventCounter : public QObject {
-public:
-    int seen = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent*) override {
-        ++seen;
-        return false;
-    }
-};
-
-void runUntilIdle() {
-    EventCounter counter;
-    QCoreApplication::instance()->installEventFilter(&counter);
-    for (int pass = 0; pass < 1000; ++pass) {
-        counter.seen = 0;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (counter.seen == 0) break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&counter);
-}
+using pennant::bench::runUntilIdle;
 
 void BM_OpenStatsWindow(benchmark::State& state) {
     std::vector<pennant::LogRecord> records = pennant::bench::fullLog();
@@ -76,12 +54,4 @@ BENCHMARK(BM_OpenStatsWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return pennant::bench::runWindowBenchmarks(argc, argv); }
