@@ -101,13 +101,8 @@ void mnuDecimal_Click(FrmMain& m) {
 
 void offerDecimalOdds(FrmMain& m, const std::array<std::string, kRows>& odds) {
     if (m.project.DecimalOdds) return;
-    auto decimal = [](std::string_view t) {
-        std::size_t point = t.find('.');
-        if (point == std::string_view::npos || t.find('.', point + 1) != std::string_view::npos) return false;
-        for (char c : t)
-            if (c != '.' && (c < '0' || c > '9')) return false;
-        return t.size() > 1;
-    };
+    // Only digits with a point tell of decimal odds; a whole number could be either.
+    auto decimal = [](std::string_view t) { return isDecimalText(t) && t.find('.') != std::string_view::npos; };
     bool any = false;
     for (const std::string& o : odds) any = any || decimal(trimBlanks(o));
     if (!any) return;

@@ -1,5 +1,6 @@
 #include "engine/odds.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -36,10 +37,7 @@ double oddsValue(const std::string& text, int slot) {
     return value;
 }
 
-namespace {
-
-// Digits with at most one point, and at least one digit.
-bool decimalLike(const std::string& text) {
+bool isDecimalText(std::string_view text) {
     int points = 0, digits = 0;
     for (char c : text) {
         if (c == '.') ++points;
@@ -48,6 +46,8 @@ bool decimalLike(const std::string& text) {
     }
     return digits > 0 && points <= 1;
 }
+
+namespace {
 
 // The number minus 1 as a count of `scale`ths, worked on the digits so that
 // nothing is lost to binary fractions before the usual rounding.
@@ -67,22 +67,37 @@ DecimalOdds decimalMinusOne(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// The odds list's decimal forms, worked out once: every recalculation with
+// decimal odds on looks texts up here.
+const std::array<std::string, kOddsList.size()>& decimalList() {
+    static const std::array<std::string, kOddsList.size()> list = [] {
+        std::array<std::string, kOddsList.size()> l;
+        for (std::size_t i = 0; i < l.size(); ++i) l[i] = twoDecimals(oddsValue(kOddsList[i], 1) + 1);
+        return l;
+    }();
+    return list;
+}
+
+}  // namespace
+
 std::string decimalOf(const std::string& fraction) {
-    for (const char* listed : kOddsList)
-        if (fraction == listed) return twoDecimals(oddsValue(fraction, 1) + 1);
+    for (std::size_t i = 0; i < kOddsList.size(); ++i)
+        if (fraction == kOddsList[i]) return decimalList()[i];
     return {};
 }
 
 std::string fractionOf(const std::string& decimal) {
-    for (const char* listed : kOddsList)
-        if (decimal == decimalOf(listed)) return listed;
+    for (std::size_t i = 0; i < kOddsList.size(); ++i)
+        if (decimal == decimalList()[i]) return kOddsList[i];
     return {};
 }
 
 double oddsValue(const std::string& text, int slot, bool decimalOdds) {
     if (!decimalOdds) return oddsValue(text, slot);
     if (std::string fraction = fractionOf(text); !fraction.empty()) return oddsValue(fraction, slot);
-    if (!decimalLike(text)) return oddsValue(text, slot);
+    if (!isDecimalText(text)) return oddsValue(text, slot);
     if (text.size() > 6) throw CalcFailure("decimal odds too long: " + text);
     DecimalOdds d = decimalMinusOne(text);
     if (d.units * 100 < d.scale) throw CalcFailure("decimal odds below 1.01: " + text);

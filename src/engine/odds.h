@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pennant {
 
@@ -19,6 +20,10 @@ double oddsValue(const std::string& text, int slot);
 // characters and at least 1.01 (CalcFailure otherwise). Fractions and
 // "EVENS" read as above.
 double oddsValue(const std::string& text, int slot, bool decimalOdds);
+
+// Digits with at most one point, and at least one digit: the form of
+// decimal odds.
+bool isDecimalText(std::string_view text);
 
 // The decimal form of a fraction of the odds list: its value plus 1 with
 // two decimals ("EVENS" is "2.00", "100/30" is "4.33"); empty for a text

@@ -14,6 +14,7 @@
 
 #include "app/log_add.h"
 #include "log/log_file.h"
+#include "log/log_test_support.h"
 #include "settings/settings_file.h"
 #include "ui/frm_log.h"
 #include "ui/frm_log_options.h"
@@ -23,11 +24,6 @@ namespace pennant::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A logged Single on "name"; payout and total stake as the window showed them.
 LogRecord bet(const std::string& name, const std::string& payout, const std::string& total,

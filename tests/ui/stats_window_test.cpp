@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "log/log_file.h"
+#include "log/log_test_support.h"
 #include "log/log_text.h"
 #include "print/print_document.h"
 #include "ui/frm_log.h"
@@ -23,11 +24,6 @@ namespace pennant::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A day of 2026 written as the system's short date orders it.
 std::string date(int day, int month) {
