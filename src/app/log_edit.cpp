@@ -47,23 +47,24 @@ std::optional<std::string> currentRecord(const fs::path& log, int r, FileOps& op
 
 PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps& ops) {
     Project& p = m.project;
-    bool unchanged;
-    try {
-        unchanged = viewer.stillShows(p, r, ops);
-    } catch (const LogError& e) {
-        tell(m, std::string("The line was not deleted.\r\n") + e.what(), "Delete Line");
-        return PickOutcome::Refill;
-    }
-    if (!unchanged) {
-        tell(m,
-             "The log has changed since it was shown, so the line was not deleted.\r\n"
-             "The log is shown afresh: pick the line again.",
-             "Delete Line");
+    const char* changedText =
+        "The log has changed since it was shown, so the line was not deleted.\r\n"
+        "The log is shown afresh: pick the line again.";
+    if (!sameFile(p.logPath(), viewer.file())) {
+        tell(m, changedText, "Delete Line");
         return PickOutcome::Refill;
     }
     std::optional<fs::path> movedAside;
     try {
-        movedAside = deleteRecord(viewer.file(), r, ops);
+        // Only the bet the user picked: checked under the log's lock, so
+        // another copy's change cannot shift the lines in between.
+        movedAside = deleteRecord(viewer.file(), r, viewer.recordBytes(r), ops);
+    } catch (const LogChanged&) {
+        tell(m, changedText, "Delete Line");
+        return PickOutcome::Refill;
+    } catch (const LogMissing&) {
+        tell(m, changedText, "Delete Line");
+        return PickOutcome::Refill;
     } catch (const LogError& e) {
         tell(m, e.what(), "Delete Line");  // it says the line was not deleted, and why
         return PickOutcome::Refill;
@@ -200,25 +201,26 @@ void Command3_Click(FrmMain& m, FileOps& ops) {
     // The record holds the amounts of exactly the bet it describes.
     if (!m.confirmTypedOdds() || !m.priceAfresh()) return;
     Project& p = m.project;
-    std::optional<std::string> current;
-    try {
-        if (sameFile(p.logPath(), p.PickedLogPath)) current = currentRecord(p.PickedLogPath, p.PickedRecordNumber, ops);
-    } catch (const LogError& e) {
-        tell(m, std::string("The bet was not written back to the log.\r\n") + e.what(), "Update Log");
-        return;
-    }
-    if (!current || *current != p.PickedRecordBytes) {
-        tell(m,
-             "The logged bet has changed or is gone since it was taken into this window, so it was not "
-             "written back.\r\nPress CANCEL to leave the edit.",
-             "Update Log");
+    const char* changedText =
+        "The logged bet has changed or is gone since it was taken into this window, so it was not "
+        "written back.\r\nPress CANCEL to leave the edit.";
+    if (!sameFile(p.logPath(), p.PickedLogPath)) {
+        tell(m, changedText, "Update Log");
         return;
     }
 
     LogRecord rec = LogRecord::fromBytes(p.PickedRecordBytes);
     fillLogRec(m, rec);
     try {
-        replaceRecord(p.PickedLogPath, p.PickedRecordNumber, rec, ops);
+        // Written only over the bet taken into the window, checked under the
+        // log's lock.
+        replaceRecord(p.PickedLogPath, p.PickedRecordNumber, p.PickedRecordBytes, rec, ops);
+    } catch (const LogChanged&) {
+        tell(m, changedText, "Update Log");
+        return;
+    } catch (const LogMissing&) {
+        tell(m, changedText, "Update Log");
+        return;
     } catch (const LogUnsettled& e) {
         tell(m,
              std::string("The bet may have been written back in whole or in part; check the log before trying "

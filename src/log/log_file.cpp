@@ -260,12 +260,29 @@ void checkLogWritable(const fs::path& log, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::ReadWrite, ops));
 }
 
-void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record, FileOps& ops) {
+namespace {
+
+// Whether record n of a log of `len` bytes, whose stored bytes are
+// `stored` (short at the end of the file), is the one expected.
+bool holdsExpected(std::int64_t n, std::int64_t len, std::string stored, const std::string_view* expected) {
+    if (!expected) return true;
+    if (n < 1 || n > recordsInLength(len)) return false;
+    stored.resize(kLogRecordLength, ' ');
+    return stored == *expected;
+}
+
+[[noreturn]] void changed(const fs::path& log) {
+    throw LogChanged("The log " + quoted(log) + " has changed since the line was read; nothing was changed.");
+}
+
+void replaceChecked(const fs::path& log, std::int64_t n, const std::string_view* expected, const LogRecord& record,
+                    FileOps& ops) {
     int fd = openLocked(
         ops, log, [&] { return openExisting(log, OpenMode::ReadWrite, ops); }, "");
     FileHandle file(ops, fd);
     LogLock lock(ops, fd);
     std::int64_t len = lengthOf(fd, log, ops);
+    if (expected && (n < 1 || n > recordsInLength(len))) changed(log);
     checkRecordNumber(n, recordsInLength(len), log);
 
     std::int64_t offset = (n - 1) * kLen;
@@ -273,6 +290,7 @@ void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record,
     std::int64_t got = ops.readAt(fd, old.data(), old.size(), offset);
     if (got < 0) fail("Could not read the log", log, errno);
     old.resize(static_cast<std::size_t>(got));
+    if (!holdsExpected(n, len, old, expected)) changed(log);
 
     std::string bytes = record.toBytes();
     if (!ops.writeAt(fd, bytes.data(), bytes.size(), offset)) {
@@ -285,6 +303,17 @@ void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record,
         if (!restore(ops, fd, old, offset, len)) unsettled("Could not save the log", log, error);
         fail("Could not save the log", log, error);
     }
+}
+
+}  // namespace
+
+void replaceRecord(const fs::path& log, std::int64_t n, const LogRecord& record, FileOps& ops) {
+    replaceChecked(log, n, nullptr, record, ops);
+}
+
+void replaceRecord(const fs::path& log, std::int64_t n, std::string_view expected, const LogRecord& record,
+                   FileOps& ops) {
+    replaceChecked(log, n, &expected, record, ops);
 }
 
 fs::path scratchPathFor(const fs::path& log) {
@@ -350,9 +379,8 @@ std::optional<fs::path> moveAsideScratch(const fs::path& scratch, FileOps& ops) 
 
 [[noreturn]] void notDeletedFor(const ReplaceFailure& failure, const fs::path& scratchPath, const fs::path& target);
 
-}  // namespace
-
-std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
+std::optional<fs::path> deleteChecked(const fs::path& log, std::int64_t n, const std::string_view* expected,
+                                      FileOps& ops) {
     fs::path target = realPath(log);
     // Opened for writing, though only read: the rename below would replace
     // a log its owner made read-only.
@@ -372,8 +400,16 @@ std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOp
     std::int64_t len = ops.size(logFd);
     if (len < 0) notDeleted("could not read the log", target, errno);
     std::int64_t count = recordsInLength(len);
+    if (expected && (n < 1 || n > count)) changed(target);
     if (n < 1 || n > count)
         throw LogError(kNotDeleted + "the log " + quoted(target) + " has no line " + std::to_string(n) + ".");
+    if (expected) {
+        std::string stored(static_cast<std::size_t>(std::min(kLen, len - (n - 1) * kLen)), '\0');
+        std::int64_t got = ops.readAt(logFd, stored.data(), stored.size(), (n - 1) * kLen);
+        if (got < 0) notDeleted("could not read the log", target, errno);
+        stored.resize(static_cast<std::size_t>(got));
+        if (!holdsExpected(n, len, stored, expected)) changed(target);
+    }
 
     fs::path scratchPath = scratchPathFor(target);
     std::optional<fs::path> movedAside = moveAsideScratch(scratchPath, ops);
@@ -389,6 +425,16 @@ std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOp
         if (!movedAside) throw;
         throw LogError(std::string(e.what()) + " " + movedText(scratchPath, *movedAside));
     }
+}
+
+}  // namespace
+
+std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
+    return deleteChecked(log, n, nullptr, ops);
+}
+
+std::optional<fs::path> deleteRecord(const fs::path& log, std::int64_t n, std::string_view expected, FileOps& ops) {
+    return deleteChecked(log, n, &expected, ops);
 }
 
 std::string movedText(const fs::path& scratch, const fs::path& movedTo) {

@@ -35,6 +35,11 @@ struct LogMissing : LogError {
 struct LogUnsettled : LogError {
     using LogError::LogError;
 };
+// The record a change was asked to check is no longer the one expected:
+// another copy of the program changed the log. Nothing was changed.
+struct LogChanged : LogError {
+    using LogError::LogError;
+};
 // The log already holds kMaxLogRecords records.
 struct LogFull : LogError {
     using LogError::LogError;
@@ -89,6 +94,11 @@ std::int64_t appendRecord(const std::filesystem::path& log, const LogRecord& rec
 // Writes the record over record n, in place.
 void replaceRecord(const std::filesystem::path& log, std::int64_t n, const LogRecord& record,
                    FileOps& ops = systemFileOps());
+// As above, only while record n still holds `expected` (its 223 bytes, a
+// partial last record padded with blanks); otherwise throws LogChanged. The
+// check is made under the lock, so no other copy's change comes between.
+void replaceRecord(const std::filesystem::path& log, std::int64_t n, std::string_view expected,
+                   const LogRecord& record, FileOps& ops = systemFileOps());
 
 // Where the scratch copy of a delete goes: "LOG.TMP" in the log's own
 // directory, so that the final rename stays on one file system.
@@ -106,6 +116,10 @@ void checkLogWritable(const std::filesystem::path& log, FileOps& ops = systemFil
 // that name is returned so the user can be told.
 std::optional<std::filesystem::path> deleteRecord(const std::filesystem::path& log, std::int64_t n,
                                                   FileOps& ops = systemFileOps());
+// As above, only while record n still holds `expected`, checked under the
+// lock as replaceRecord checks it; otherwise throws LogChanged.
+std::optional<std::filesystem::path> deleteRecord(const std::filesystem::path& log, std::int64_t n,
+                                                  std::string_view expected, FileOps& ops = systemFileOps());
 
 // Tells where a scratch file left by an earlier delete was moved.
 std::string movedText(const std::filesystem::path& scratch, const std::filesystem::path& movedTo);

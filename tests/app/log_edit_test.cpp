@@ -161,6 +161,28 @@ TEST_F(LogEditTest, StaleViewerNeverDeletesOrEditsAnotherBet) {
     }
 }
 
+// The other copy deletes the first bet after this copy's checks but before
+// it holds the lock: the lines shift, and the bet now on line 2 is not the
+// one the user picked.
+TEST_F(LogEditTest, ALineShiftedJustBeforeTheLockIsLeftAlone) {
+    fiveBets();
+    ChangedAtLock ops([this] { deleteRecord(log(), 1); });
+    EXPECT_EQ(pickAction(viewer, m, 2, "delete", ops), PickOutcome::Refill);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("The log has changed since it was shown"), std::string::npos);
+    EXPECT_EQ(fileBytes(log()), records[1] + records[2] + records[3] + records[4]);
+
+    fiveBets();
+    ASSERT_EQ(pick(2, "edit"), PickOutcome::Edited);
+    platform.messages.clear();
+    ChangedAtLock again([this] { deleteRecord(log(), 1); });
+    Command3_Click(m, again);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].text.find("has changed or is gone"), std::string::npos);
+    EXPECT_EQ(fileBytes(log()), records[1] + records[2] + records[3] + records[4]);
+    EXPECT_TRUE(m.editState);
+}
+
 TEST_F(LogEditTest, BetAddedSinceTheViewerFilledSurvivesADelete) {
     fiveBets();
     enter("Single", {{"Shergar", "5/2", Result::Win}});

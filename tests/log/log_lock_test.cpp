@@ -80,27 +80,6 @@ TEST_F(LogLockTest, UpdatesDuringDeletesLandInTheLog) {
     EXPECT_EQ(countRecords(log), 10);
 }
 
-// A delete by another copy renames a new log over this one while an add
-// waits for the lock: the add must go into the new log.
-class RenamedWhileWaiting : public FileOps {
-public:
-    explicit RenamedWhileWaiting(fs::path log) : log_(std::move(log)) {}
-    bool lock(int fd, bool wait) override {
-        if (!done_) {
-            done_ = true;
-            fs::path other = log_;
-            other += ".new";
-            writeFile(other, sampleRecord("Kept").toBytes());
-            fs::rename(other, log_);
-        }
-        return FileOps::lock(fd, wait);
-    }
-
-private:
-    fs::path log_;
-    bool done_ = false;
-};
-
 TEST_F(LogLockTest, ChangesFollowALogRenamedOverWhileWaiting) {
     fs::path log = dir / "DEFAULT.BSL";
     std::string kept = sampleRecord("Kept").toBytes();
@@ -118,10 +97,65 @@ TEST_F(LogLockTest, ChangesFollowALogRenamedOverWhileWaiting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeLog(log, 3);
-        RenamedWhileWaiting ops(log);
+        // A delete by another copy renames a new log over this one while
+        // this change waits for the lock: the change must go into the new log.
+        ChangedAtLock ops([&] {
+            fs::path other = log;
+            other += ".new";
+            writeFile(other, kept);
+            fs::rename(other, log);
+        });
         c.change(ops);
         EXPECT_EQ(fileBytes(log), c.after);
         EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+    }
+}
+
+// The line the user picked is checked once the lock is held: a change by
+// another copy just before it never makes a delete or an update hit
+// another bet.
+TEST_F(LogLockTest, CheckedChangesActOnlyOnTheRecordExpected) {
+    fs::path log = dir / "DEFAULT.BSL";
+    struct Change {
+        const char* name;
+        std::function<void()> run;
+    };
+    std::vector<Change> others = {
+        {"earlier record deleted", [&] { deleteRecord(log, 1); }},
+        {"record replaced", [&] { replaceRecord(log, 2, sampleRecord("Other")); }},
+        {"log cut short", [&] { fs::resize_file(log, 223); }},
+        {"log replaced",
+         [&] { writeFile(log, sampleRecord("Other 1").toBytes() + sampleRecord("Other 2").toBytes()); }},
+    };
+    struct Act {
+        const char* name;
+        std::function<void(const std::string&, FileOps&)> run;
+    };
+    std::vector<Act> acts = {
+        {"delete", [&](const std::string& expected, FileOps& ops) { deleteRecord(log, 2, expected, ops); }},
+        {"replace",
+         [&](const std::string& expected, FileOps& ops) {
+             replaceRecord(log, 2, expected, sampleRecord("Update"), ops);
+         }},
+    };
+    for (const Act& act : acts) {
+        for (const Change& other : others) {
+            SCOPED_TRACE(std::string(act.name) + ", " + other.name);
+            std::vector<std::string> shown = writeLog(log, 4);
+            std::string after;
+            ChangedAtLock ops([&] {
+                other.run();
+                after = fileBytes(log);
+            });
+            EXPECT_THROW(act.run(shown[1], ops), LogChanged);
+            EXPECT_EQ(fileBytes(log), after);
+            EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+        }
+        SCOPED_TRACE(std::string(act.name) + ", unchanged");
+        std::vector<std::string> shown = writeLog(log, 4);
+        act.run(shown[1], systemFileOps());
+        EXPECT_NE(fileBytes(log).substr(223, 223), shown[1]);
+        EXPECT_EQ(fileBytes(log).substr(0, 223), shown[0]);
     }
 }
 

@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_ops.h"
@@ -145,6 +147,20 @@ private:
         errno = error;
         return value;
     }
+};
+
+// Another copy of the program changing the log just before this one takes
+// its lock: the change runs once, at the first lock.
+class ChangedAtLock : public FileOps {
+public:
+    explicit ChangedAtLock(std::function<void()> change) : change_(std::move(change)) {}
+    bool lock(int fd, bool wait) override {
+        if (change_) std::exchange(change_, nullptr)();
+        return FileOps::lock(fd, wait);
+    }
+
+private:
+    std::function<void()> change_;
 };
 
 }  // namespace pennant::testing
