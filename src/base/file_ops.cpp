@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace pennant {
 
@@ -140,6 +141,14 @@ bool FileOps::names(int fd, const std::filesystem::path& path) {
     struct stat open, named;
     if (::fstat(fd, &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+std::chrono::steady_clock::time_point FileOps::now() {
+    return std::chrono::steady_clock::now();
+}
+
+void FileOps::pause(std::chrono::milliseconds length) {
+    std::this_thread::sleep_for(length);
 }
 
 std::string FileOps::describe(int error) {

@@ -3,6 +3,7 @@
 // check that the log survives it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,9 @@ public:
     // Whether `path` still names the file open at `fd`: a rename over the
     // path leaves the descriptor on the old, nameless file.
     virtual bool names(int fd, const std::filesystem::path& path);
+    // The clock a wait for a lock goes by, and the pause between two tries.
+    virtual std::chrono::steady_clock::time_point now();
+    virtual void pause(std::chrono::milliseconds length);
 
     // A failure's errno in words ("No space left on device").
     static std::string describe(int error);

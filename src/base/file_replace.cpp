@@ -5,6 +5,8 @@
 #include <iterator>
 #include <random>
 
+#include "base/file_lock.h"
+
 namespace pennant {
 namespace fs = std::filesystem;
 
@@ -110,6 +112,10 @@ std::optional<std::string> replaceFile(const fs::path& path, std::string_view by
     // and the next save replaces it.
     fs::path scratch = target;
     scratch += ".tmp";
+    // Another copy saving the same file at the same moment must not take
+    // this scratch file for a leftover, nor this one remove its own.
+    DirectoryLock folder(ops, target.parent_path());
+    if (!folder.taken()) return std::string("the folder is in use by another copy of Pennant95");
     ops.remove(scratch);
     // The new file keeps the permissions the user gave the old one.
     FileHandle old(ops, ops.open(target, OpenMode::Read));

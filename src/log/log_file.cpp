@@ -6,8 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <system_error>
-#include <thread>
 
+#include "base/file_lock.h"
 #include "base/file_replace.h"
 
 namespace pennant {
@@ -79,10 +79,6 @@ bool restore(FileOps& ops, int fd, const std::string& old, std::int64_t offset, 
                        "), and the log could not be put back as it was.");
 }
 
-// Another copy of the program holds the lock only for one change, a
-// fraction of a second; a copy that holds it far longer has stopped.
-constexpr auto kLockPatience = std::chrono::seconds(10);
-constexpr auto kLockPoll = std::chrono::milliseconds(20);
 constexpr const char* kInUse = "the log is in use by another copy of Pennant95; try again.";
 
 // Releases the log's lock before the descriptor closes.
@@ -108,24 +104,19 @@ int openLocked(FileOps& ops, const fs::path& log, const std::function<int()>& op
         if (prefix.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         return LogError(prefix + text);
     };
-    auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    auto deadline = ops.now() + kLockPatience;
     for (;;) {
         int fd = open();
-        bool locked = ops.lock(fd, false);
-        while (!locked && (errno == EWOULDBLOCK || errno == EINTR) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(kLockPoll);
-            locked = ops.lock(fd, false);
-        }
-        if (!locked) {
+        if (!lockPatiently(ops, fd, log, deadline)) {
             int error = errno;
             ops.close(fd);
-            if (error == EWOULDBLOCK || error == EINTR) throw refused(kInUse);
+            if (error == EWOULDBLOCK) throw refused(kInUse);
             throw refused("could not lock the log " + quoted(log) + " (" + FileOps::describe(error) + ").");
         }
         if (ops.names(fd, log)) return fd;
         ops.unlock(fd);
         ops.close(fd);
-        if (std::chrono::steady_clock::now() >= deadline) throw refused(kInUse);
+        if (ops.now() >= deadline) throw refused(kInUse);
     }
 }
 
@@ -412,6 +403,11 @@ std::optional<fs::path> deleteChecked(const fs::path& log, std::int64_t n, const
     }
 
     fs::path scratchPath = scratchPathFor(target);
+    // Every log of a folder shares its scratch name: a delete in another
+    // log of the folder must not take this scratch file for a leftover.
+    DirectoryLock folder(ops, scratchPath.parent_path());
+    if (!folder.taken())
+        throw LogError(kNotDeleted + "the folder of the log is in use by another copy of Pennant95; try again.");
     std::optional<fs::path> movedAside = moveAsideScratch(scratchPath, ops);
     std::int64_t cut = (n - 1) * kLen, resume = std::min(n * kLen, len);
     auto copy = [&](int out) {

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "log/log_file.h"
 #include "log/log_test_support.h"
+#include "support/busy_lock_ops.h"
 
 namespace pennant {
 namespace {
@@ -157,6 +159,92 @@ TEST_F(LogLockTest, CheckedChangesActOnlyOnTheRecordExpected) {
         EXPECT_NE(fileBytes(log).substr(223, 223), shown[1]);
         EXPECT_EQ(fileBytes(log).substr(0, 223), shown[0]);
     }
+}
+
+// Logs of one folder share the scratch name: two deletes in two logs at
+// once must each rename their own copy over their own log.
+TEST_F(LogLockTest, DeletesInTwoLogsOfOneFolderKeepToTheirOwnLog) {
+    fs::path logs[] = {dir / "DEFAULT.BSL", dir / "OTHER.BSL"};
+    for (const fs::path& log : logs) {
+        std::string all;
+        for (int k = 1; k <= 60; ++k) all += sampleRecord(log.stem().string() + " " + std::to_string(k)).toBytes();
+        writeFile(log, all);
+    }
+    auto deleter = [](const fs::path& log) {
+        FileOps ops;
+        try {
+            for (int k = 0; k < 40; ++k) deleteRecord(log, 1, ops);
+        } catch (const LogError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    };
+    std::thread a(deleter, logs[0]), b(deleter, logs[1]);
+    a.join();
+    b.join();
+    for (const fs::path& log : logs) {
+        auto names = namesInLog(log);
+        EXPECT_EQ(names.size(), 20u) << log;
+        for (int k = 41; k <= 60; ++k) EXPECT_EQ(names[log.stem().string() + " " + std::to_string(k)], 1) << log << k;
+    }
+    EXPECT_EQ(namesIn(dir), (std::set<std::string>{"DEFAULT.BSL", "OTHER.BSL"}));
+}
+
+// Another copy holds the log (or, for a delete, its folder) for longer
+// than any change takes: the wait is told, then the change gives up with
+// nothing written.
+TEST_F(LogLockTest, ALockHeldTooLongIsReportedAndNothingIsWritten) {
+    fs::path log = dir / "DEFAULT.BSL";
+    struct Case {
+        const char* name;
+        std::function<void(FileOps&)> change;
+        bool holdFolder;
+        const char* text;
+    };
+    std::vector<Case> cases = {
+        {"append", [&](FileOps& ops) { appendRecord(log, sampleRecord("Added"), ops); }, false,
+         "The log is in use by another copy of Pennant95; try again."},
+        {"replace", [&](FileOps& ops) { replaceRecord(log, 1, sampleRecord("Added"), ops); }, false,
+         "The log is in use by another copy of Pennant95; try again."},
+        {"delete", [&](FileOps& ops) { deleteRecord(log, 1, ops); }, false,
+         "The line was not deleted: the log is in use by another copy of Pennant95; try again."},
+        {"delete, folder held", [&](FileOps& ops) { deleteRecord(log, 1, ops); }, true,
+         "The line was not deleted: the folder of the log is in use by another copy of Pennant95; try again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto records = writeLog(log, 3);
+        BusyLockOps ops;
+        std::optional<DirectoryLock> folder;
+        if (c.holdFolder) {
+            ops.busyFor = {};  // the log's lock is free; the folder is held for real
+            folder.emplace(systemFileOps(), dir);
+        }
+        NoticeRecord notices;
+        ScopedLockWaitNotice scoped(notices.listener(ops));
+        try {
+            c.change(ops);
+            ADD_FAILURE() << "no error";
+        } catch (const LogError& e) {
+            EXPECT_EQ(std::string(e.what()), c.text);
+        }
+        EXPECT_TRUE(notices.toldWaiting());
+        EXPECT_TRUE(notices.endedTold());
+        EXPECT_EQ(fileBytes(log), records[0] + records[1] + records[2]);
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+    }
+}
+
+TEST_F(LogLockTest, AChangeThatWaitsAWhileIsMadeOnceTheLockIsFree) {
+    fs::path log = dir / "DEFAULT.BSL";
+    auto records = writeLog(log, 3);
+    BusyLockOps ops;
+    ops.busyFor = std::chrono::seconds(4);
+    NoticeRecord notices;
+    ScopedLockWaitNotice scoped(notices.listener(ops));
+    EXPECT_EQ(appendRecord(log, sampleRecord("Added"), ops), 4);
+    EXPECT_TRUE(notices.toldWaiting());
+    EXPECT_TRUE(notices.endedTold());
+    EXPECT_EQ(fileBytes(log), records[0] + records[1] + records[2] + sampleRecord("Added").toBytes());
 }
 
 TEST_F(LogLockTest, ARefusedLockWritesNothing) {
