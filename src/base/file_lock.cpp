@@ -1,11 +1,19 @@
 #include "base/file_lock.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace pennant {
 namespace {
 
-thread_local LockWaitNotice* currentNotice = nullptr;
+// The thread's notices, the latest installed last; each leaves the list
+// when its scope ends, in whatever order that happens.
+thread_local std::vector<const LockWaitNotice*> notices;
+
+void tell(const std::filesystem::path& file, bool waiting) {
+    if (!notices.empty() && *notices.back()) (*notices.back())(file, waiting);
+}
 
 constexpr auto kLockPoll = std::chrono::milliseconds(20);
 
@@ -13,12 +21,13 @@ bool busy(int error) { return error == EWOULDBLOCK || error == EINTR; }
 
 }  // namespace
 
-ScopedLockWaitNotice::ScopedLockWaitNotice(LockWaitNotice notice)
-    : previous_(currentNotice), notice_(std::move(notice)) {
-    currentNotice = &notice_;
+ScopedLockWaitNotice::ScopedLockWaitNotice(LockWaitNotice notice) : notice_(std::move(notice)) {
+    notices.push_back(&notice_);
 }
 
-ScopedLockWaitNotice::~ScopedLockWaitNotice() { currentNotice = previous_; }
+ScopedLockWaitNotice::~ScopedLockWaitNotice() {
+    notices.erase(std::find(notices.begin(), notices.end(), &notice_));
+}
 
 bool lockPatiently(FileOps& ops, int fd, const std::filesystem::path& file,
                    std::chrono::steady_clock::time_point deadline) {
@@ -28,15 +37,15 @@ bool lockPatiently(FileOps& ops, int fd, const std::filesystem::path& file,
     while (!locked && busy(errno)) {
         auto now = ops.now();
         if (now >= deadline) break;
-        if (currentNotice && *currentNotice && now - start >= kLockNoticeAfter) {
+        if (now - start >= kLockNoticeAfter) {
             told = true;
-            (*currentNotice)(file, true);
+            tell(file, true);
         }
         ops.pause(kLockPoll);
         locked = ops.lock(fd, false);
     }
     int error = errno;
-    if (told && currentNotice && *currentNotice) (*currentNotice)(file, false);
+    if (told) tell(file, false);
     if (!locked) errno = busy(error) ? EWOULDBLOCK : error;
     return locked;
 }

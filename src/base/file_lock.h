@@ -24,7 +24,7 @@ inline constexpr std::chrono::milliseconds kLockNoticeAfter{1000};
 using LockWaitNotice = std::function<void(const std::filesystem::path& file, bool waiting)>;
 
 // Installs a notice for the calling thread while the object lives; the one
-// it replaces comes back afterwards.
+// installed before it is told again once it is gone.
 class ScopedLockWaitNotice {
 public:
     explicit ScopedLockWaitNotice(LockWaitNotice notice);
@@ -33,7 +33,6 @@ public:
     ~ScopedLockWaitNotice();
 
 private:
-    LockWaitNotice* previous_;
     LockWaitNotice notice_;
 };
 

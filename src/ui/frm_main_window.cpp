@@ -732,6 +732,11 @@ void FrmMainWindow::centreOnScreen() {
 }
 
 void FrmMainWindow::closeEvent(QCloseEvent* event) {
+    // A change waiting for another copy's lock is still running below us.
+    if (WaitingNotice::active()) {
+        event->ignore();
+        return;
+    }
     guard([this] { shutdownOnce(); });
     event->accept();
     QCoreApplication::quit();

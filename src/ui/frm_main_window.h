@@ -15,6 +15,7 @@
 #include "app/project.h"
 #include "app/platform.h"
 #include "ui/twips.h"
+#include "ui/waiting_notice.h"
 
 class QAction;
 class QComboBox;
@@ -109,6 +110,8 @@ private:
     Platform& platform_;
     std::unique_ptr<FrmMain> model_;
     bool shutDown_ = false;
+    // Says so while a change waits for another copy of the program.
+    WaitingNotice waitingNotice_{this};
 
     QComboBox* combo7_ = nullptr;
     QComboBox* combo8_ = nullptr;

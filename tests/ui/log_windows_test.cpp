@@ -563,12 +563,6 @@ TEST_F(LogOptionsTest, CancelKeepsTheTypedTextButNotTheBalance) {
 
 // ---- pictures for a person to look at (also run at twice the scale) ----
 
-QString screenshotPath(const QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(PENNANT_SCREENSHOT_DIR));
-    QString scale = QString::number(w.devicePixelRatioF());
-    return QStringLiteral(PENNANT_SCREENSHOT_DIR "/%1@%2x.png").arg(name, scale);
-}
-
 struct Leg {
     const char* name;
     const char* odds;

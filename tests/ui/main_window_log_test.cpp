@@ -2,6 +2,10 @@
 // menu, the viewer and the set-up window from the menu, and a logged bet
 // taken back by Edit and written back with Enter (UPDATE LOG).
 #include <QTableView>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +59,40 @@ TEST_F(MainWindowLog, AddToLogFromTheButtonAndTheMenu) {
 
     option(2)->click();  // any change: the bet on the window is no longer the logged one
     EXPECT_EQ(panel(1), "DATA LOGGED: NO");
+}
+
+// Another copy holds the log for a second and a half: the add waits, says
+// so in a window of its own, keeps the main window open, and goes in once
+// the lock is free.
+TEST_F(MainWindowLog, AnAddThatWaitsForAnotherCopySaysSo) {
+    wonDouble();
+    FrmMainWindow& w = mainWindow();
+    { std::ofstream(file("DEFAULT.BSL")); }
+    int other = ::open(file("DEFAULT.BSL").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    QString shown;
+    bool stayedOpen = false;
+    QTimer::singleShot(1500, [&] {
+        if (auto* box = w.findChild<QDialog*>(QStringLiteral("LockWait")); box && box->isVisible()) {
+            shown = box->findChild<QLabel*>(QStringLiteral("LockWaitText"))->text();
+            EXPECT_TRUE(box->grab().save(screenshotPath(*box, QStringLiteral("lock_wait"))));
+        }
+        w.close();  // a change is running: the window must not close under it
+        stayedOpen = w.isVisible();
+        ::flock(other, LOCK_UN);
+    });
+    click(&w, "Command2");
+    ::close(other);
+
+    EXPECT_EQ(shown, QStringLiteral("Waiting for another copy of Pennant95 to finish with\n\"%1\"...")
+                         .arg(QString::fromStdString(file("DEFAULT.BSL").string())));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(w.findChild<QDialog*>(QStringLiteral("LockWait"))->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(panel(3), "BETS LOGGED:  1");
+    EXPECT_EQ(logged().size(), 1u);
 }
 
 TEST_F(MainWindowLog, EditALoggedBetAndWriteItBackWithEnter) {

@@ -29,12 +29,6 @@
 namespace pennant::testing {
 namespace {
 
-QString screenshotPath(const QWidget& w, const QString& name) {
-    QDir().mkpath(QStringLiteral(PENNANT_SCREENSHOT_DIR));
-    QString scale = QString::number(w.devicePixelRatioF());
-    return QStringLiteral(PENNANT_SCREENSHOT_DIR "/%1@%2x.png").arg(name, scale);
-}
-
 // The widget's own area as laid out, against what its contents need.
 void expectNothingClipped(QWidget* root) {
     for (auto* w : root->findChildren<QWidget*>()) {

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,13 @@ protected:
     QRadioButton* option(int n) { return find<QRadioButton>(&w(), QStringLiteral("Option%1").arg(n)); }
     bool shown(const QString& name) { return find<QWidget>(&w(), name)->isVisibleTo(&w()); }
 };
+
+// Where a picture for a person to look at goes, named for its scale.
+inline QString screenshotPath(const QWidget& w, const QString& name) {
+    QDir().mkpath(QStringLiteral(PENNANT_SCREENSHOT_DIR));
+    QString scale = QString::number(w.devicePixelRatioF());
+    return QStringLiteral(PENNANT_SCREENSHOT_DIR "/%1@%2x.png").arg(name, scale);
+}
 
 // ---- implementation ----
 
