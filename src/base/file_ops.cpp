@@ -47,17 +47,28 @@ int FileOps::open(const std::filesystem::path& path, OpenMode mode) {
             errno = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
             return -1;
         }
+        // And the open itself never waits, in case the name changed since.
+        flags |= O_NONBLOCK;
     }
     int fd;
     do {
         fd = ::open(path.c_str(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENXIO) errno = kNotPlainFile;  // a pipe nobody reads, a device that is not there
     if (fd >= 0 && mode != OpenMode::Directory) {
-        // A directory of that name is not a log.
+        // What was opened must be a plain file; the check before the open
+        // only spares a device the open.
         struct stat st;
-        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        int error = 0;
+        if (::fstat(fd, &st) != 0)
+            error = errno;
+        else if (!S_ISREG(st.st_mode))
+            error = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
+        else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+            error = errno;
+        if (error != 0) {
             ::close(fd);
-            errno = EISDIR;
+            errno = error;
             return -1;
         }
     }
