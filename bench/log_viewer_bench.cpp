@@ -12,10 +12,10 @@
 #include <random>
 
 #include "app/frm_main.h"
-#include "log/log_file.h"
 #include "app/null_platform.h"
-#include "ui/frm_log.h"
+#include "log/log_file.h"
 #include "qt_bench_support.h"
+#include "ui/frm_log.h"
 
 namespace {
 
@@ -85,4 +85,6 @@ BENCHMARK(BM_OpenLogViewer)
 
 }  // namespace
 
-int main(int argc, char** argv) { return pennant::bench::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return pennant::bench::runWindowBenchmarks(argc, argv);
+}

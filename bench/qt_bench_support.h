@@ -2,10 +2,11 @@
 // deferred work, and a main that starts Qt offscreen.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <benchmark/benchmark.h>
 
 namespace pennant::bench {
 

@@ -12,8 +12,8 @@
 #include "base/numbers.h"
 #include "full_log.h"
 #include "log/log_grid.h"
-#include "ui/frm_stats.h"
 #include "qt_bench_support.h"
+#include "ui/frm_stats.h"
 
 namespace {
 
@@ -54,4 +54,6 @@ BENCHMARK(BM_OpenStatsWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return pennant::bench::runWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return pennant::bench::runWindowBenchmarks(argc, argv);
+}

@@ -4,10 +4,10 @@
 #include <optional>
 #include <system_error>
 
-#include "base/numbers.h"
-#include "base/text.h"
 #include "app/log_add.h"
 #include "app/main_commands.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "log/log_file.h"
 #include "log/log_results.h"
 
@@ -165,8 +165,7 @@ void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
     for (int i = 0; i < kRows; ++i) odds[i] = std::string(trimBlanks(rec.SelOdds[i]));
     offerDecimalOdds(m, odds);
     // Terms the program does not know leave the window's own.
-    if (std::optional<Terms> terms = readBetTerms(trimBlanks(rec.BetTerms)))
-        m.clickOption(FrmMain::optionFor(*terms));
+    if (std::optional<Terms> terms = readBetTerms(trimBlanks(rec.BetTerms))) m.clickOption(FrmMain::optionFor(*terms));
     m.setCheck1(readLeading(rec.TaxPaid) == 1);
     m.setCombo7(std::string(trimBlanks(rec.BetType)));
     double stake = readLeading(rec.StakePerBet);
@@ -186,11 +185,18 @@ void putRecordInWindow(FrmMain& m, const LogRecord& rec) {
         Result result = Result::Lose;
         if (logged) {
             switch (logged->letter) {
-                case 'W': result = Result::Win; break;
-                case 'N': result = Result::NR; break;
+                case 'W':
+                    result = Result::Win;
+                    break;
+                case 'N':
+                    result = Result::NR;
+                    break;
                 // Placed under each-way terms; under place terms the first button means placed.
-                case 'P': result = isEachWay(m.terms) ? Result::Placed : Result::Win; break;
-                default: break;
+                case 'P':
+                    result = isEachWay(m.terms) ? Result::Placed : Result::Win;
+                    break;
+                default:
+                    break;
             }
         }
         m.clickOption(FrmMain::optionFor(i, result));

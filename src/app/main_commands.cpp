@@ -119,6 +119,8 @@ void mnuContents_Click(FrmMain& m) {
             {"The help file Pennant.hlp could not be found.", "Pennant95", Icon::Exclamation, Buttons::Ok});
 }
 
-void shutdown(FrmMain& m) { m.platform.closeHelp(); }
+void shutdown(FrmMain& m) {
+    m.platform.closeHelp();
+}
 
 }  // namespace pennant

@@ -17,7 +17,9 @@ void tell(const std::filesystem::path& file, bool waiting) {
 
 constexpr auto kLockPoll = std::chrono::milliseconds(20);
 
-bool busy(int error) { return error == EWOULDBLOCK || error == EINTR; }
+bool busy(int error) {
+    return error == EWOULDBLOCK || error == EINTR;
+}
 
 }  // namespace
 

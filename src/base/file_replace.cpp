@@ -78,8 +78,8 @@ void syncDirectoryOf(const fs::path& file, FileOps& ops) {
 std::optional<ReplaceFailure> atomicReplace(const fs::path& target, const std::function<bool(int)>& write,
                                             const ReplaceOptions& options, FileOps& ops) {
     fs::path scratchPath = options.scratch;
-    int fd = scratchPath.empty() ? createFreshScratch(target, scratchPath, ops)
-                                 : ops.open(scratchPath, OpenMode::CreateNew);
+    int fd =
+        scratchPath.empty() ? createFreshScratch(target, scratchPath, ops) : ops.open(scratchPath, OpenMode::CreateNew);
     if (fd < 0) return ReplaceFailure{ReplaceStep::CreateScratch, errno ? errno : EEXIST, scratchPath};
     Scratch scratch(ops, scratchPath, fd);
     // A copy that reads like the file it replaces; not worth failing for.

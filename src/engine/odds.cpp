@@ -40,9 +40,12 @@ double oddsValue(const std::string& text, int slot) {
 bool isDecimalText(std::string_view text) {
     int points = 0, digits = 0;
     for (char c : text) {
-        if (c == '.') ++points;
-        else if (c >= '0' && c <= '9') ++digits;
-        else return false;
+        if (c == '.')
+            ++points;
+        else if (c >= '0' && c <= '9')
+            ++digits;
+        else
+            return false;
     }
     return digits > 0 && points <= 1;
 }

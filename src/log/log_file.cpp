@@ -31,7 +31,9 @@ std::string readOnlyText(const fs::path& log, int error) {
     throw LogError(std::string(what) + " " + quoted(p) + " (" + FileOps::describe(error) + ").");
 }
 
-bool refusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool refusesWriting(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
 
 // Opens an existing log; a missing one is LogMissing.
 int openExisting(const fs::path& log, OpenMode mode, FileOps& ops) {

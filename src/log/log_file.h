@@ -97,8 +97,8 @@ void replaceRecord(const std::filesystem::path& log, std::int64_t n, const LogRe
 // As above, only while record n still holds `expected` (its 223 bytes, a
 // partial last record padded with blanks); otherwise throws LogChanged. The
 // check is made under the lock, so no other copy's change comes between.
-void replaceRecord(const std::filesystem::path& log, std::int64_t n, std::string_view expected,
-                   const LogRecord& record, FileOps& ops = systemFileOps());
+void replaceRecord(const std::filesystem::path& log, std::int64_t n, std::string_view expected, const LogRecord& record,
+                   FileOps& ops = systemFileOps());
 
 // Where the scratch copy of a delete goes: "LOG.TMP" in the log's own
 // directory, so that the final rename stays on one file system.

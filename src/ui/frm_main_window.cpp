@@ -19,12 +19,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/main_commands.h"
-#include "engine/odds.h"
 #include "app/log_add.h"
 #include "app/log_edit.h"
+#include "app/main_commands.h"
 #include "app/print_commands.h"
 #include "app/slip_commands.h"
+#include "engine/odds.h"
 #include "ui/cp1252_validator.h"
 #include "ui/frm_about.h"
 #include "ui/frm_log.h"
@@ -391,7 +391,7 @@ void FrmMainWindow::connectOdds(int index) {
 }
 
 QComboBox* FrmMainWindow::rowEntryBox(const QString& objectName, int index, const QString& spokenName,
-                                       const QStringList& items, bool (FrmMain::*set)(int, const std::string&)) {
+                                      const QStringList& items, bool (FrmMain::*set)(int, const std::string&)) {
     auto* box = static_cast<PickBox*>(comboBox(objectName, kEntryWidth));
     nameDropDown(box, spokenName);
     box->addItems(items);
@@ -774,8 +774,7 @@ void FrmMainWindow::showOddsList() {
         const QSignalBlocker block(box);
         QString text = box->currentText();
         box->clear();
-        for (const char* o : kOddsList)
-            box->addItem(qt(decimalList_ ? decimalOf(o) : std::string(o)));
+        for (const char* o : kOddsList) box->addItem(qt(decimalList_ ? decimalOf(o) : std::string(o)));
         box->setEditText(text);
     }
 }

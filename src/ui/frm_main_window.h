@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "app/project.h"
 #include "app/platform.h"
+#include "app/project.h"
 #include "ui/twips.h"
 #include "ui/waiting_notice.h"
 
@@ -117,10 +117,10 @@ private:
     QComboBox* combo8_ = nullptr;
     std::array<QComboBox*, kRows> odds_{};
     std::array<QLineEdit*, kRows> names_{};
-    std::array<QRadioButton*, 30> option_{};  // Option1 .. Option29 by number
+    std::array<QRadioButton*, 30> option_{};      // Option1 .. Option29 by number
     std::array<QComboBox*, kRows> deductions_{};  // Combo3_0 .. Combo3_5: Rule 4
     std::array<QComboBox*, kRows> deadHeats_{};   // Combo4_0 .. Combo4_5
-    bool decimalList_ = false;                     // the odds boxes list decimal odds
+    bool decimalList_ = false;                    // the odds boxes list decimal odds
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, 80> labels_{};  // Label1 .. Label78 by number
     QPushButton* command1_ = nullptr;

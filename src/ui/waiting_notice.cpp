@@ -20,7 +20,9 @@ WaitingNotice::~WaitingNotice() {
     delete box_;
 }
 
-bool WaitingNotice::active() { return waiting > 0; }
+bool WaitingNotice::active() {
+    return waiting > 0;
+}
 
 void WaitingNotice::told(const std::filesystem::path& file, bool on) {
     if (!on) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPointer>
-
 #include <filesystem>
 
 #include "base/file_lock.h"

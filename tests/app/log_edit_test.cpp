@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/numbers.h"
 #include "app/log_add.h"
-#include "log/log_file.h"
 #include "app/log_window_fixture.h"
+#include "base/numbers.h"
+#include "log/log_file.h"
 
 namespace pennant {
 namespace {

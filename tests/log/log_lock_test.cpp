@@ -1,6 +1,8 @@
 // Two copies of the program changing one log at once: every change holds
 // the log's lock, so no bet is lost or torn whichever way they interleave.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -82,6 +84,89 @@ TEST_F(LogLockTest, UpdatesDuringDeletesLandInTheLog) {
     EXPECT_EQ(countRecords(log), 10);
 }
 
+// The other copy of the program as a process of its own: `work` runs in a
+// child, whose exit status says whether it finished without an error.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::function<void()>& work) {
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        int status = 0;
+        try {
+            work();
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    // Waits for it; true when it finished its work.
+    bool finished() {
+        int status = 0;
+        return pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t pid_;
+};
+
+TEST_F(LogLockTest, TwoProcessesOnOneLogLoseNoBet) {
+    fs::path log = dir / "DEFAULT.BSL";
+    auto adds = [&](const std::string& who) {
+        return [&log, who] {
+            for (int k = 1; k <= 150; ++k) appendRecord(log, sampleRecord(who + std::to_string(k)));
+        };
+    };
+    struct Case {
+        const char* name;
+        int startWith;  // bets "Bet 1" ... in the log first
+        std::function<void()> child, parent;
+        int left;                         // of the starting bets
+        std::vector<std::string> adders;  // whose 150 bets must each be there once
+    };
+    std::vector<Case> cases = {
+        {"adds against adds", 0, adds("Child "), adds("Parent "), 0, {"Child ", "Parent "}},
+        {"adds against deletes",
+         60,
+         adds("Child "),
+         [&] {
+             for (int k = 0; k < 40; ++k) deleteRecord(log, 1);
+         },
+         20,
+         {"Child "}},
+        {"updates against deletes",
+         60,
+         [&] {
+             for (int k = 0; k < 40; ++k) deleteRecord(log, countRecords(log));
+         },
+         [&] {
+             // Each update must land in the log as it then is.
+             for (int k = 1; k <= 150; ++k) {
+                 LogRecord update = sampleRecord("Bet 1");
+                 update.setPayout(std::to_string(k));
+                 replaceRecord(log, 1, update);
+                 EXPECT_EQ(readRecord(log, 1).Payout.substr(0, std::to_string(k).size()), std::to_string(k));
+             }
+         },
+         20,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(log);
+        if (c.startWith > 0) writeLog(log, c.startWith);
+        OtherCopy child(c.child);
+        c.parent();
+        ASSERT_TRUE(child.finished());
+        auto names = namesInLog(log);
+        for (const std::string& who : c.adders)
+            for (int k = 1; k <= 150; ++k) EXPECT_EQ(names[who + std::to_string(k)], 1) << who << k;
+        int starting = 0;
+        for (int k = 1; k <= c.startWith; ++k) starting += names["Bet " + std::to_string(k)];
+        EXPECT_EQ(starting, c.left);
+        EXPECT_EQ(namesIn(dir), std::set<std::string>{"DEFAULT.BSL"});
+    }
+}
+
 TEST_F(LogLockTest, ChangesFollowALogRenamedOverWhileWaiting) {
     fs::path log = dir / "DEFAULT.BSL";
     std::string kept = sampleRecord("Kept").toBytes();
@@ -135,10 +220,8 @@ TEST_F(LogLockTest, CheckedChangesActOnlyOnTheRecordExpected) {
     };
     std::vector<Act> acts = {
         {"delete", [&](const std::string& expected, FileOps& ops) { deleteRecord(log, 2, expected, ops); }},
-        {"replace",
-         [&](const std::string& expected, FileOps& ops) {
-             replaceRecord(log, 2, expected, sampleRecord("Update"), ops);
-         }},
+        {"replace", [&](const std::string& expected,
+                        FileOps& ops) { replaceRecord(log, 2, expected, sampleRecord("Update"), ops); }},
     };
     for (const Act& act : acts) {
         for (const Change& other : others) {

@@ -1,11 +1,11 @@
 // The main window's way into the log: Add to Log from the button and the
 // menu, the viewer and the set-up window from the menu, and a logged bet
 // taken back by Edit and written back with Enter (UPDATE LOG).
-#include <QTableView>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QTableView>
 #include <fstream>
 #include <iterator>
 

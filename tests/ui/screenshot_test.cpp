@@ -2,6 +2,7 @@
 // priced Lucky 15, the about box, a short message, and the windows on a dark
 // desktop, saved under the build tree. Run once at scale 1 and once with
 // QT_SCALE_FACTOR=2 (a second ctest entry).
+#include <QAbstractItemView>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
@@ -22,8 +23,6 @@
 #include "ui/frm_log.h"
 #include "ui/frm_stats.h"
 #include "ui/qt_platform.h"
-#include <QAbstractItemView>
-
 #include "ui_fixture.h"
 
 namespace pennant::testing {

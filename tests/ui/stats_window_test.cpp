@@ -33,8 +33,7 @@ std::string date(int day, int month) {
     return text;
 }
 
-LogRecord bet(const std::string& when, const std::string& type, const std::string& stake,
-              const std::string& payout) {
+LogRecord bet(const std::string& when, const std::string& type, const std::string& stake, const std::string& payout) {
     LogRecord r;
     r.setRowHeight("200");
     r.setBetDate(when);
@@ -103,8 +102,7 @@ TEST_F(StatsWindowTest, FiguresOfTheWholeLogThenOfARange) {
     withStats([&](QDialog* s) {
         EXPECT_EQ(s->objectName(), "frmStats");
         EXPECT_EQ(s->windowTitle(), "Log Statistics");
-        const char* all[] = {"4",     "1",      "25.0%", "7.00",   "5.00",
-                             "-2.00", "-28.6%", "",      "2",      "2 lost"};
+        const char* all[] = {"4", "1", "25.0%", "7.00", "5.00", "-2.00", "-28.6%", "", "2", "2 lost"};
         for (int n = 1; n <= 10; ++n) {
             if (n == 8) continue;
             EXPECT_EQ(figure(s, n), all[n - 1]) << n;
