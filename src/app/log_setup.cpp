@@ -117,11 +117,12 @@ bool confirmLogOptions(FrmMain& m, LogOptionsTexts& texts, FileOps& ops) {
     return true;
 }
 
-void viewerOpenFailed(FrmMain& m, FileOps& ops) {
-    m.platform.messageBox(
-        {"An error has occurred whilst opening the specified\r\n"
-         "*.BSL file. Make sure you only specify valid *.BSL files.\r\n ",
-         "Error, Opening BSL File", Icon::Stop, Buttons::Ok});
+void viewerOpenFailed(FrmMain& m, const std::string& reason, FileOps& ops) {
+    std::string text =
+        "An error has occurred whilst opening the specified\r\n"
+        "*.BSL file. Make sure you only specify valid *.BSL files.\r\n ";
+    if (!reason.empty()) text += "\r\n" + reason;
+    m.platform.messageBox({text, "Error, Opening BSL File", Icon::Stop, Buttons::Ok});
     Project& p = m.project;
     p.LogFileName = kDefaultLog;
     std::int64_t count = 0;

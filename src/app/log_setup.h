@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/frm_main.h"
-#include "base/file_ops.h"
 #include "app/platform.h"
+#include "base/file_ops.h"
 
 namespace pennant {
 
@@ -48,6 +48,7 @@ bool confirmLogOptions(FrmMain& m, LogOptionsTexts& texts, FileOps& ops = system
 // The log viewer could not read the current log: says so with its message
 // and makes "DEFAULT.BSL" current, with its count (0 when it is missing)
 // in the status bar, so the bar never names a log that is not current.
-void viewerOpenFailed(FrmMain& m, FileOps& ops = systemFileOps());
+// `reason`, when given, follows the message: why the path is no log.
+void viewerOpenFailed(FrmMain& m, const std::string& reason = {}, FileOps& ops = systemFileOps());
 
 }  // namespace pennant

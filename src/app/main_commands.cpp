@@ -19,10 +19,14 @@ void saveAndTell(FrmMain& m) {
         m.platform.messageBox({*error, "Pennant95", Icon::Exclamation, Buttons::Ok});
 }
 
-// Records in the current log; a log that is not there yet holds none.
-int currentLogCount(const Project& p) {
+// Records in the current log; a log that is not there yet holds none. A
+// path that is no log at all is said at once, not when a bet is added.
+int currentLogCount(FrmMain& m) {
     try {
-        return static_cast<int>(countRecords(p.logPath()));
+        return static_cast<int>(countRecords(m.project.logPath()));
+    } catch (const LogRefused& e) {
+        m.platform.messageBox({e.what(), "Pennant95", Icon::Exclamation, Buttons::Ok});
+        return 0;
     } catch (const LogError&) {
         return 0;
     }
@@ -51,7 +55,7 @@ void Form_Load(FrmMain& m) {
     m.statusBarShown = p.StatusBarFlag == "True";
     // The odds boxes start at evens in the form the settings ask for.
     for (SelectionRow& r : m.row) r.odds = m.evensText();
-    p.LogRecordCount = currentLogCount(p);
+    p.LogRecordCount = currentLogCount(m);
     p.BetsLoggedCount = p.LogRecordCount;
     m.showLogPanels();
 }

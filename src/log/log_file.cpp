@@ -31,6 +31,21 @@ std::string readOnlyText(const fs::path& log, int error) {
     throw LogError(std::string(what) + " " + quoted(p) + " (" + FileOps::describe(error) + ").");
 }
 
+// An open that failed: a directory or a special file is no log at all.
+[[noreturn]] void failOpen(const fs::path& p, int error) {
+    std::string text = "Could not open the log " + quoted(p) + " (" + FileOps::describe(error) + ").";
+    if (error == EISDIR || error == kNotPlainFile) throw LogRefused(text);
+    throw LogError(text);
+}
+
+// No log of this program grows so long; reading one whole could take all
+// the memory there is.
+void checkNotOversized(std::int64_t len, const fs::path& log) {
+    if (recordsInLength(len) > kMaxLogRecords)
+        throw LogRefused("The log " + quoted(log) +
+                         " holds more than 32,765 bets, the most a log can hold, so it was not read.");
+}
+
 bool refusesWriting(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
@@ -42,7 +57,7 @@ int openExisting(const fs::path& log, OpenMode mode, FileOps& ops) {
     int error = errno;
     if (error == ENOENT) throw LogMissing("The log " + quoted(log) + " does not exist.");
     if (mode == OpenMode::ReadWrite && refusesWriting(error)) throw LogError(readOnlyText(log, error));
-    fail("Could not open the log", log, error);
+    failOpen(log, error);
 }
 
 std::int64_t lengthOf(int fd, const fs::path& log, FileOps& ops) {
@@ -132,14 +147,16 @@ std::int64_t recordsInLength(std::int64_t bytes) {
 
 std::int64_t countRecords(const fs::path& log, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::Read, ops));
-    return recordsInLength(lengthOf(file.get(), log, ops));
+    std::int64_t len = lengthOf(file.get(), log, ops);
+    checkNotOversized(len, log);
+    return recordsInLength(len);
 }
 
 void ensureLogExists(const fs::path& log, FileOps& ops) {
     // An existing log is only read here, so a read-only one is as good.
     int fd = ops.open(log, OpenMode::Read);
     if (fd < 0 && errno == ENOENT) fd = ops.open(log, OpenMode::Create);
-    if (fd < 0) fail("Could not open the log", log, errno);
+    if (fd < 0) failOpen(log, errno);
     FileHandle file(ops, fd);
 }
 
@@ -161,11 +178,7 @@ LogRecord readRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
 std::string readLogBytes(const fs::path& log, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::Read, ops));
     std::int64_t len = lengthOf(file.get(), log, ops);
-    // No log of this program grows so long; reading one whole could take
-    // all the memory there is.
-    if (recordsInLength(len) > kMaxLogRecords)
-        throw LogError("The log " + quoted(log) +
-                       " holds more than 32,765 bets, the most a log can hold, so it was not read.");
+    checkNotOversized(len, log);
     std::string all(static_cast<std::size_t>(len), '\0');
     std::int64_t got = ops.readAt(file.get(), all.data(), all.size(), 0);
     if (got < 0) fail("Could not read the log", log, errno);
@@ -217,7 +230,7 @@ std::int64_t appendRecord(const fs::path& log, const LogRecord& record, FileOps&
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST) fd = ops.open(log, OpenMode::Append);
         }
-        if (fd < 0) fail("Could not open the log", log, errno);
+        if (fd < 0) failOpen(log, errno);
         return fd;
     };
     int fd = openLocked(ops, log, open, "");

@@ -30,6 +30,11 @@ struct LogError : std::runtime_error {
 struct LogMissing : LogError {
     using LogError::LogError;
 };
+// The path names no log this program can use: a directory, a pipe, a
+// device, or a file longer than any log. It was not read.
+struct LogRefused : LogError {
+    using LogError::LogError;
+};
 // A change failed and so did putting the log back: the change may be in
 // the file, in whole or in part.
 struct LogUnsettled : LogError {
@@ -49,7 +54,8 @@ struct LogFull : LogError {
 // whole number (334 bytes hold 1, 335 hold 2).
 std::int64_t recordsInLength(std::int64_t bytes);
 
-// The record count of the log. Throws LogMissing when there is no file.
+// The record count of the log. Throws LogMissing when there is no file,
+// LogRefused when it is no plain file or holds more than kMaxLogRecords.
 std::int64_t countRecords(const std::filesystem::path& log, FileOps& ops = systemFileOps());
 
 // Creates the log empty when it is missing (the viewer's open does this).

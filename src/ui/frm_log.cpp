@@ -16,12 +16,12 @@
 #include <map>
 
 #include "app/log_edit.h"
+#include "app/log_setup.h"
+#include "app/print_commands.h"
 #include "base/file_replace.h"
 #include "base/numbers.h"
 #include "log/log_file.h"
 #include "log/log_text.h"
-#include "app/log_setup.h"
-#include "app/print_commands.h"
 #include "print/log_report.h"
 #include "ui/frm_stats.h"
 #include "ui/guard.h"
@@ -286,9 +286,13 @@ void FrmLog::drawgrid() {
     command_[5]->setText(prompt("edit", "Edit"));
     chosenRow_ = 0;
     bool failed = false;
+    std::string reason;
     gridModel_->clear();  // the rows shown are about to be replaced
     try {
         viewer_->fill(p);
+    } catch (const LogRefused& e) {
+        failed = true;
+        reason = e.what();  // a pipe, a folder or a file too long: say which
     } catch (const LogError&) {
         failed = true;
     }
@@ -300,7 +304,7 @@ void FrmLog::drawgrid() {
     }
     gridModel_->setRows(grid.rows);
     setRowHeights();
-    if (failed || !grid.complete) fillFailed();
+    if (failed || !grid.complete) fillFailed(reason);
 }
 
 void FrmLog::setRowHeights() {
@@ -338,8 +342,8 @@ void FrmLog::setRowHeights() {
     grid1_->doItemsLayout();
 }
 
-void FrmLog::fillFailed() {
-    viewerOpenFailed(model_);
+void FrmLog::fillFailed(const std::string& reason) {
+    viewerOpenFailed(model_, reason);
     refreshMain_();
 }
 

@@ -72,7 +72,7 @@ private:
     // The pick action on the chosen row, by PickMode.
     void pick();
     void setRowHeights();
-    void fillFailed();
+    void fillFailed(const std::string& reason = {});
     void centreOnScreen();
     void placeControls();
 

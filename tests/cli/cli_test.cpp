@@ -1,5 +1,8 @@
 // pennant-calc as scripts use it: output, exit status, usage errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -7,9 +10,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "log/log_record.h"
 #include "support/temp_dir.h"
@@ -67,8 +67,7 @@ TEST(PennantCalc, JsonShowsWhatTheWindowShows) {
         // Tax taken from the returns: no tax on the stake, 2 x (1 + 4/4) less 10%.
         {"--tax-on-winnings --tax-rate 10 --place 4 --stake 2 Single w:4/1",
          0,
-         {"\"tax_on_stake\": null, \"total_stake\": \"2.00\"",
-          "\"singles\": {\"count\": \"1\", \"amount\": \"4.00\"}",
+         {"\"tax_on_stake\": null, \"total_stake\": \"2.00\"", "\"singles\": {\"count\": \"1\", \"amount\": \"4.00\"}",
           "\"total\": \"4.00\", \"tax_on_winnings\": \"0.40\", \"payout\": \"3.60\", \"error\": null}\n"}},
         {"--tax-on-winnings 'Lucky 15' W:EVENS W:EVENS W:EVENS W:EVENS",
          0,
@@ -134,9 +133,9 @@ TEST(PennantCalc, TableIsTheStakeAndWinningsFrames) {
 }
 
 TEST(PennantCalc, UsageErrors) {
-    for (const char* args : {"", "Single W", "Single X:2/1", "Single W:1 W:1 W:1 W:1 W:1 W:1 W:1",
-                             "--tax-rate abc Single", "--tax-rate 100 Single", "--place 3 Single",
-                             "--bogus Single", "$'Single\\xff'"}) {
+    for (const char* args :
+         {"", "Single W", "Single X:2/1", "Single W:1 W:1 W:1 W:1 W:1 W:1 W:1", "--tax-rate abc Single",
+          "--tax-rate 100 Single", "--place 3 Single", "--bogus Single", "$'Single\\xff'"}) {
         CalcRun r = calc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: pennant-calc"), std::string::npos) << args;
@@ -183,8 +182,8 @@ TEST(PennantCalc, MissingFilesAreExitStatusTwoAndNothingIsCreated) {
 }
 
 // A directory or a FIFO is named for what it is, and never read (a FIFO
-// would wait for a writer for ever).
-TEST(PennantCalc, LogThatIsADirectoryOrAFifoIsRefused) {
+// would wait for a writer for ever); a file longer than any log is refused.
+TEST(PennantCalc, LogThatIsADirectoryAFifoOrTooLongIsRefused) {
     auto dir = std::filesystem::temp_directory_path() / ("pennant_cli_special_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "pipe.bsl").c_str(), 0600), 0);
@@ -194,6 +193,14 @@ TEST(PennantCalc, LogThatIsADirectoryOrAFifoIsRefused) {
     CalcRun f = calc("--log " + (dir / "pipe.bsl").string());
     EXPECT_EQ(f.status, 2);
     EXPECT_NE(f.err.find("FIFO"), std::string::npos) << f.err;
+    // Longer than any log: refused, never read whole.
+    std::ofstream(dir / "huge.bsl").close();
+    std::filesystem::resize_file(dir / "huge.bsl", 40000u * 223);
+    for (const char* extra : {"", " --csv", " --stats"}) {
+        CalcRun h = calc("--log " + (dir / "huge.bsl").string() + extra);
+        EXPECT_EQ(h.status, 2) << extra;
+        EXPECT_NE(h.err.find("holds more than 32,765 bets"), std::string::npos) << extra << h.err;
+    }
     std::filesystem::remove_all(dir);
 }
 

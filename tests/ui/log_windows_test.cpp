@@ -1,5 +1,7 @@
 // The log viewer and the log set-up window, driven through their widgets
 // as a user would, over the main window's model.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -395,6 +397,39 @@ TEST_F(LogViewerTest, ALogThatCannotBeOpenedFallsBackToDefault) {
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(platform.messages.back().title, "No Can Do");
     EXPECT_EQ(fs::file_size(file("DEFAULT.BSL")), 2 * 223u);
+}
+
+// A pipe, a folder or a file longer than any log: the viewer says which,
+// never waits on it or reads it whole, and falls back to DEFAULT.BSL.
+TEST_F(LogViewerTest, APathThatIsNoLogIsSaidAndNeverRead) {
+    ASSERT_EQ(::mkfifo(file("PIPE.BSL").c_str(), 0600), 0);
+    fs::create_directory(file("FOLDER.BSL"));
+    { std::ofstream(file("HUGE.BSL")); }
+    fs::resize_file(file("HUGE.BSL"), 40000u * 223);  // sparse: 8.9 MB of nothing
+    struct Case {
+        const char* log;
+        const char* says;
+    } cases[] = {{"PIPE.BSL", "a pipe, a device"},
+                 {"FOLDER.BSL", "Is a directory"},
+                 {"HUGE.BSL", "holds more than 32,765 bets"}};
+    FrmMainWindow& w = mainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        platform.messages.clear();
+        w.project().LogFileName = c.log;
+        FrmLog v(
+            w.model(), [&w] { w.refresh(); }, &w);
+        v.show();
+        settle();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const MessageRequest& m = platform.messages[0];
+        EXPECT_EQ(m.title, "Error, Opening BSL File");
+        EXPECT_EQ(m.text.rfind("An error has occurred whilst opening the specified\r\n", 0), 0u);
+        EXPECT_NE(m.text.find(c.says), std::string::npos) << m.text;
+        EXPECT_EQ(w.project().LogFileName, "DEFAULT.BSL");
+        v.hide();
+    }
+    EXPECT_EQ(fs::status(file("PIPE.BSL")).type(), fs::file_type::fifo);
 }
 
 TEST_F(LogViewerTest, AnAmountBeyondAnyNumberStopsTheFilling) {
