@@ -36,7 +36,8 @@ TEST(FileOpsOpen, ANameSwappedForAPipeIsNeverOpenedAsOne) {
     });
     FileOps ops;
     int plainOpens = 0, refused = 0;
-    for (int k = 0; k < 3000; ++k) {
+    // Until both have been met often, however the two threads are scheduled.
+    for (int k = 0; k < 1000000 && (plainOpens < 300 || refused < 300); ++k) {
         for (OpenMode mode : {OpenMode::Read, OpenMode::ReadWrite, OpenMode::Append}) {
             int fd = ops.open(name, mode);
             if (fd < 0) {
