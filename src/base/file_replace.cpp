@@ -1,8 +1,6 @@
 #include "base/file_replace.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "base/file_lock.h"
@@ -57,13 +55,15 @@ private:
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> readFileBytes(const fs::path& path, std::int64_t limit, FileOps& ops) {
+    FileHandle file(ops, ops.open(path, OpenMode::Read));
+    if (file.get() < 0) return std::nullopt;
+    std::int64_t len = ops.size(file.get());
+    if (len < 0 || len > limit) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(len), '\0');
+    std::int64_t got = ops.readAt(file.get(), bytes.data(), bytes.size(), 0);
+    if (got < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(got));
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 // either the old file or the complete new one, even after a power cut.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,15 +15,21 @@
 
 namespace pennant {
 
-// The file's bytes, or nullopt when it is missing or cannot be read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+// The most a settings file or a slip can hold: theirs are a few hundred
+// bytes, and anything far longer is some other file.
+inline constexpr std::int64_t kSmallFileLimit = 1 << 20;
+
+// The file's bytes, or nullopt when it is missing, cannot be read, is no
+// plain file (never waiting on a pipe) or is longer than `limit`.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::int64_t limit = kSmallFileLimit,
+                                         FileOps& ops = systemFileOps());
 
 enum class ReplaceStep { CreateScratch, Write, Sync, Close, Rename };
 
 struct ReplaceFailure {
     ReplaceStep step;
-    int error;                    // errno of the step that failed
-    std::filesystem::path file;   // the scratch file, or the target for Rename
+    int error;                   // errno of the step that failed
+    std::filesystem::path file;  // the scratch file, or the target for Rename
 };
 
 struct ReplaceOptions {

@@ -411,16 +411,18 @@ void FrmLog::exportLog() {
     };
     // The text comes from the file as it now is, exactly as pennant-calc
     // --log --csv writes it.
-    std::optional<std::string> bytes = readFileBytes(viewer_->file());
-    if (!bytes) {
-        say("The log " + viewer_->file().string() + " cannot be read.");
+    std::string bytes;
+    try {
+        bytes = readLogBytes(viewer_->file());
+    } catch (const LogError& e) {
+        say(e.what());
         return;
     }
     exportDialog_.filterNames = {"CSV Files (*.csv)", "All Files (*.*)"};
     exportDialog_.filterPatterns = {"*.csv", "*.*"};
     if (exportDialog_.FileName.empty()) exportDialog_.FileName = viewer_->file().stem().string() + ".csv";
     if (!platform.showFileDialog(exportDialog_, FileDialogKind::SaveAs)) return;
-    std::string text = logText(*bytes, model_.project.OpeningBalance, LogTextForm::Csv);
+    std::string text = logText(bytes, model_.project.OpeningBalance, LogTextForm::Csv);
     if (auto error = replaceFile(exportDialog_.FileName, text))
         say("The log could not be exported to " + exportDialog_.FileName + ".\r\n" + *error);
 }

@@ -1,12 +1,12 @@
-#include "app/slip_commands.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <tuple>
 
 #include "app/frm_main.h"
-#include "support/temp_dir.h"
+#include "app/slip_commands.h"
 #include "support/fake_platform.h"
+#include "support/temp_dir.h"
 
 namespace pennant {
 namespace {
@@ -174,12 +174,22 @@ TEST_F(SlipTest, ABadYesNoLineChangesNothingAndIsNamed) {
     EXPECT_NE(text.find("line 13 holds \"maybe\""), std::string::npos) << text;
 }
 
-TEST_F(SlipTest, AMissingFileChangesNothing) {
-    auto before = state(m);
-    open(m, path("nowhere.slp"));
-    EXPECT_EQ(state(m), before);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].text.find("nowhere.slp"), std::string::npos);
+// Missing, a pipe (which would wait for a writer for ever), a folder, or
+// far longer than any slip: a message, and the window as it was.
+TEST_F(SlipTest, WhatIsNoSlipFileChangesNothing) {
+    ASSERT_EQ(::mkfifo(path("pipe.slp").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder.slp"));
+    dir.write("huge.slp", "");
+    std::filesystem::resize_file(path("huge.slp"), 2u << 20);
+    for (const char* name : {"nowhere.slp", "pipe.slp", "folder.slp", "huge.slp"}) {
+        SCOPED_TRACE(name);
+        platform.messages.clear();
+        auto before = state(m);
+        open(m, path(name));
+        EXPECT_EQ(state(m), before);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].text.find(name), std::string::npos);
+    }
 }
 
 TEST_F(SlipTest, OldSlipsReadAsBefore) {
