@@ -59,13 +59,11 @@ int FileOps::open(const std::filesystem::path& path, OpenMode mode) {
         // What was opened must be a plain file; the check before the open
         // only spares a device the open.
         struct stat st;
+        bool known = ::fstat(fd, &st) == 0;
         int error = 0;
-        if (::fstat(fd, &st) != 0)
-            error = errno;
-        else if (!S_ISREG(st.st_mode))
-            error = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
-        else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-            error = errno;
+        if (known && !S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? EISDIR : kNotPlainFile;
+        // A plain file is read and written in the ordinary, blocking way.
+        if (error == 0 && (!known || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) error = errno;
         if (error != 0) {
             ::close(fd);
             errno = error;
