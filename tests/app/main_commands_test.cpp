@@ -1,17 +1,19 @@
 #include "app/main_commands.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 
 #include "support/fake_platform.h"
+#include "support/not_a_log.h"
 #include "support/temp_dir.h"
 
 namespace pennant {
 namespace {
 
 using testing::FakePlatform;
+using testing::makeNotALogs;
+using testing::NotALog;
 using testing::fixture;
 using testing::TempDir;
 
@@ -110,19 +112,9 @@ TEST_F(MainCommandsTest, TheLogIsCountedInWholeRecordsRoundedToNearest) {
 // A log path that names a pipe, a folder or a file longer than any log is
 // said at start-up, never read, and counts no bets.
 TEST_F(MainCommandsTest, ALogPathThatIsNoLogIsSaidAtStartUp) {
-    ASSERT_EQ(::mkfifo((dir / "PIPE.BSL").c_str(), 0600), 0);
-    std::filesystem::create_directory(dir / "FOLDER.BSL");
-    dir.write("HUGE.BSL", "");
-    std::filesystem::resize_file(dir / "HUGE.BSL", 40000u * 223);  // sparse
-    struct Case {
-        const char* log;
-        const char* says;
-    } cases[] = {{"PIPE.BSL", "a pipe, a device"},
-                 {"FOLDER.BSL", "Is a directory"},
-                 {"HUGE.BSL", "holds more than 32,765 bets"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.log);
-        dir.write("Pennant.ini", std::string(" 9 \r\n") + c.log + "\r\n 0 \r\nTrue\r\n");
+    for (const NotALog& c : makeNotALogs(dir.path())) {
+        SCOPED_TRACE(c.name);
+        dir.write("Pennant.ini", std::string(" 9 \r\n") + c.name + "\r\n 0 \r\nTrue\r\n");
         Project p;
         p.programDir = dir.path();
         FakePlatform seen;
@@ -130,7 +122,7 @@ TEST_F(MainCommandsTest, ALogPathThatIsNoLogIsSaidAtStartUp) {
         Form_Load(w);
         ASSERT_EQ(seen.messages.size(), 1u);
         EXPECT_NE(seen.messages[0].text.find(c.says), std::string::npos) << seen.messages[0].text;
-        EXPECT_NE(seen.messages[0].text.find(c.log), std::string::npos) << seen.messages[0].text;
+        EXPECT_NE(seen.messages[0].text.find(c.name), std::string::npos) << seen.messages[0].text;
         EXPECT_EQ(p.BetsLoggedCount, 0);
         EXPECT_EQ(w.StatusBar1[2], "BETS LOGGED:  0");
     }

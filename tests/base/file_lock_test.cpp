@@ -19,6 +19,14 @@ using namespace testing;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
+// A file system that cannot lock at all.
+struct NoLocks : BusyLockOps {
+    bool lock(int, bool) override {
+        errno = ENOLCK;
+        return false;
+    }
+};
+
 TEST(LockPatiently, TellsALongWaitAndGivesUpAfterThePatience) {
     struct Case {
         const char* name;
@@ -59,12 +67,7 @@ TEST(LockPatiently, TellsALongWaitAndGivesUpAfterThePatience) {
 }
 
 TEST(LockPatiently, AnErrorOtherThanBusyEndsTheWaitAtOnce) {
-    struct NoLocks : BusyLockOps {
-        bool lock(int, bool) override {
-            errno = ENOLCK;
-            return false;
-        }
-    } ops;
+    NoLocks ops;
     TempDir dir;
     dir.write("DEFAULT.BSL", "");
     NoticeRecord notices;
@@ -122,12 +125,7 @@ TEST(DirectoryLock, AFolderHeldByAnotherCopyRefusesTheSave) {
 }
 
 TEST(DirectoryLock, AFolderThatCannotBeLockedIsSavedInAsBefore) {
-    struct NoLocks : FileOps {
-        bool lock(int, bool) override {
-            errno = ENOLCK;
-            return false;
-        }
-    } ops;
+    NoLocks ops;
     TempDir dir;
     dir.write("Pennant.ini", "old");
     EXPECT_EQ(replaceFile(dir / "Pennant.ini", "new", ops), std::nullopt);

@@ -18,6 +18,7 @@
 #include "log/log_file.h"
 #include "log/log_test_support.h"
 #include "settings/settings_file.h"
+#include "support/not_a_log.h"
 #include "ui/frm_log.h"
 #include "ui/frm_log_options.h"
 #include "ui_fixture.h"
@@ -75,8 +76,12 @@ protected:
     // The main window on a log of these records, then the viewer over it.
     FrmLog& open(const std::vector<LogRecord>& records, Dyn opening = 0.0) {
         writeLog(file("DEFAULT.BSL"), records);
+        mainWindow().project().OpeningBalance = opening;
+        return showViewer();
+    }
+    // The viewer over the main window's current log, as it is.
+    FrmLog& showViewer() {
         FrmMainWindow& w = mainWindow();
-        w.project().OpeningBalance = opening;
         viewer_ = std::make_unique<FrmLog>(
             w.model(), [&w] { w.refresh(); }, &w);
         viewer_->show();
@@ -373,10 +378,7 @@ TEST_F(LogViewerTest, ALogThatCannotBeOpenedFallsBackToDefault) {
     w.project().LogFileName = (dir() / "no-such-dir" / "x.bsl").string();
     w.model().showLogPanels();
     w.refresh();
-    FrmLog v(
-        w.model(), [&w] { w.refresh(); }, &w);
-    v.show();
-    settle();
+    FrmLog& v = showViewer();
     ASSERT_EQ(platform.messages.size(), 1u);
     const MessageRequest& m = platform.messages[0];
     EXPECT_EQ(m.title, "Error, Opening BSL File");
@@ -402,32 +404,18 @@ TEST_F(LogViewerTest, ALogThatCannotBeOpenedFallsBackToDefault) {
 // A pipe, a folder or a file longer than any log: the viewer says which,
 // never waits on it or reads it whole, and falls back to DEFAULT.BSL.
 TEST_F(LogViewerTest, APathThatIsNoLogIsSaidAndNeverRead) {
-    ASSERT_EQ(::mkfifo(file("PIPE.BSL").c_str(), 0600), 0);
-    fs::create_directory(file("FOLDER.BSL"));
-    { std::ofstream(file("HUGE.BSL")); }
-    fs::resize_file(file("HUGE.BSL"), 40000u * 223);  // sparse: 8.9 MB of nothing
-    struct Case {
-        const char* log;
-        const char* says;
-    } cases[] = {{"PIPE.BSL", "a pipe, a device"},
-                 {"FOLDER.BSL", "Is a directory"},
-                 {"HUGE.BSL", "holds more than 32,765 bets"}};
     FrmMainWindow& w = mainWindow();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.log);
+    for (const NotALog& c : makeNotALogs(dir())) {
+        SCOPED_TRACE(c.name);
         platform.messages.clear();
-        w.project().LogFileName = c.log;
-        FrmLog v(
-            w.model(), [&w] { w.refresh(); }, &w);
-        v.show();
-        settle();
+        w.project().LogFileName = c.name;
+        showViewer();
         ASSERT_EQ(platform.messages.size(), 1u);
         const MessageRequest& m = platform.messages[0];
         EXPECT_EQ(m.title, "Error, Opening BSL File");
         EXPECT_EQ(m.text.rfind("An error has occurred whilst opening the specified\r\n", 0), 0u);
         EXPECT_NE(m.text.find(c.says), std::string::npos) << m.text;
         EXPECT_EQ(w.project().LogFileName, "DEFAULT.BSL");
-        v.hide();
     }
     EXPECT_EQ(fs::status(file("PIPE.BSL")).type(), fs::file_type::fifo);
 }
