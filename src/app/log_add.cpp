@@ -62,6 +62,16 @@ void fillLogRec(const FrmMain& m, LogRecord& rec) {
             rec.setSelName(i, "Selection " + std::to_string(i + 1));
 }
 
+void recountLog(FrmMain& m, int otherwise, FileOps& ops) {
+    Project& p = m.project;
+    try {
+        p.BetsLoggedCount = static_cast<int>(countRecords(p.logPath(), ops));
+    } catch (const LogError&) {
+        p.BetsLoggedCount = otherwise;
+    }
+    m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
+}
+
 void mnuAdd_Click(FrmMain& m, FileOps& ops) {
     // A text that names no bet type has no selection count to log by.
     if (!findBetType(m.Combo7)) return;
@@ -92,13 +102,7 @@ void mnuAdd_Click(FrmMain& m, FileOps& ops) {
 
     p.LogRec = rec;
     p.LogRecordCount = static_cast<int>(number - 1);
-    // Read afresh: another copy of the program may have added bets too.
-    try {
-        p.BetsLoggedCount = static_cast<int>(countRecords(p.logPath(), ops));
-    } catch (const LogError&) {
-        p.BetsLoggedCount = static_cast<int>(number);
-    }
-    m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
+    recountLog(m, static_cast<int>(number), ops);
     m.StatusBar1[0] = "DATA LOGGED: YES";
     m.loggedInputs = m.inputs();
 }

@@ -26,6 +26,11 @@ std::string betDate(Platform& platform);
 // field of 11 blanks becomes "Selection k". Other fields keep their values.
 void fillLogRec(const FrmMain& m, LogRecord& rec);
 
+// After a change to the log: BetsLoggedCount and its panel read afresh from
+// the file, since another copy of the program may have changed it too;
+// `otherwise` when the file cannot be counted.
+void recountLog(FrmMain& m, int otherwise, FileOps& ops = systemFileOps());
+
 // mnuAdd_Click and Command2_Click. Nothing is written for a bet-type text
 // that is no bet type ("Select Bet" included). A missing log is created.
 // The count in the status bar rises only once the record is safely

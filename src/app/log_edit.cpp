@@ -70,13 +70,7 @@ PickOutcome deleteLine(const LogViewerState& viewer, FrmMain& m, int r, FileOps&
         return PickOutcome::Refill;
     }
     if (movedAside) tell(m, movedText(scratchPathFor(viewer.file()), *movedAside), "Delete Line");
-    // Read afresh: another copy of the program may have changed the log too.
-    try {
-        p.BetsLoggedCount = static_cast<int>(countRecords(viewer.file(), ops));
-    } catch (const LogError&) {
-        --p.BetsLoggedCount;
-    }
-    m.StatusBar1[2] = "BETS LOGGED: " + signForm(p.BetsLoggedCount);
+    recountLog(m, p.BetsLoggedCount - 1, ops);
     return PickOutcome::Deleted;
 }
 
@@ -241,6 +235,7 @@ void Command3_Click(FrmMain& m, FileOps& ops) {
     p.LogRec = rec;
     p.PickedRecordBytes.clear();
     m.editState = false;
+    recountLog(m, p.BetsLoggedCount, ops);
     // The bet on the window is the one in the log.
     m.StatusBar1[0] = "DATA LOGGED: YES";
     m.loggedInputs = m.inputs();

@@ -47,12 +47,20 @@ TEST_F(LogEditTest, FillReadsTheLogAsTheViewerLeavesIt) {
     EXPECT_THROW(viewer.fill(project), LogError);
 }
 
-TEST_F(LogEditTest, CountAfterADeleteShowsBetsAnotherCopyAddedMeanwhile) {
+TEST_F(LogEditTest, CountAfterADeleteOrUpdateShowsBetsAnotherCopyAddedMeanwhile) {
     fiveBets();
     appendRecord(log(), sampleRecord("Added by the other copy"));
     EXPECT_EQ(pick(2, "delete"), PickOutcome::Deleted);
     EXPECT_EQ(project.BetsLoggedCount, 5);
     EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  5");
+
+    fiveBets();
+    ASSERT_EQ(pick(2, "edit"), PickOutcome::Edited);
+    appendRecord(log(), sampleRecord("Added by the other copy"));
+    Command3_Click(m);
+    EXPECT_FALSE(m.editState);
+    EXPECT_EQ(project.BetsLoggedCount, 6);
+    EXPECT_EQ(m.StatusBar1[2], "BETS LOGGED:  6");
 }
 
 TEST_F(LogEditTest, HeadingRowAndEmptyRow) {
