@@ -118,11 +118,7 @@ void LogViewerState::fill(Project& project, FileOps& ops) {
     std::size_t count = static_cast<std::size_t>(recordsInLength(static_cast<std::int64_t>(bytes_.size())));
     bytes_.resize(count * kLogRecordLength, ' ');
 
-    std::vector<LogRecord> records;
-    records.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        records.push_back(
-            LogRecord::fromBytes(std::string_view(bytes_).substr(k * kLogRecordLength, kLogRecordLength)));
+    std::vector<LogRecord> records = recordsOf(bytes_);
     grid_ = buildLogGrid(records, project.OpeningBalance);
 
     project.LogRecordCount = static_cast<int>(count);
