@@ -11,8 +11,13 @@ namespace {
 // when its scope ends, in whatever order that happens.
 thread_local std::vector<const LockWaitNotice*> notices;
 
-void tell(const std::filesystem::path& file, bool waiting) {
-    if (!notices.empty() && *notices.back()) (*notices.back())(file, waiting);
+// A notice that fails must not stop the change, nor leave its lock or
+// descriptor behind.
+void tell(const std::filesystem::path& file, bool waiting) noexcept {
+    try {
+        if (!notices.empty() && *notices.back()) (*notices.back())(file, waiting);
+    } catch (...) {
+    }
 }
 
 constexpr auto kLockPoll = std::chrono::milliseconds(20);

@@ -54,6 +54,13 @@ int FileOps::open(const std::filesystem::path& path, OpenMode mode) {
     do {
         fd = ::open(path.c_str(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EWOULDBLOCK && (flags & O_NONBLOCK) != 0) {
+        // A plain file another program holds a lease on: wait for the lease
+        // to be broken, as an ordinary open does.
+        do {
+            fd = ::open(path.c_str(), flags & ~O_NONBLOCK, 0666);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0 && errno == ENXIO) errno = kNotPlainFile;  // a pipe nobody reads, a device that is not there
     if (fd >= 0 && mode != OpenMode::Directory) {
         // What was opened must be a plain file; the check before the open

@@ -1,15 +1,42 @@
 #include "ui/waiting_notice.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace pennant {
 namespace {
 
+// How many notices are showing a wait now.
 int waiting = 0;
+
+// The notice's window: it goes when the wait is over, not before.
+class WaitBox : public QDialog {
+public:
+    explicit WaitBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setObjectName(QStringLiteral("LockWait"));
+        setWindowTitle(QStringLiteral("Pennant95"));
+        setModal(false);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(16, 14, 16, 14);
+        text_ = new QLabel(this);
+        text_->setObjectName(QStringLiteral("LockWaitText"));
+        text_->setTextFormat(Qt::PlainText);
+        text_->setWordWrap(true);
+        text_->setMinimumWidth(360);
+        layout->addWidget(text_);
+    }
+    void setText(const QString& text) { text_->setText(text); }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+private:
+    QLabel* text_;
+};
 
 }  // namespace
 
@@ -17,6 +44,7 @@ WaitingNotice::WaitingNotice(QWidget* owner)
     : owner_(owner), scope_([this](const std::filesystem::path& file, bool on) { told(file, on); }) {}
 
 WaitingNotice::~WaitingNotice() {
+    if (showing_) told({}, false);
     delete box_;
 }
 
@@ -27,36 +55,29 @@ bool WaitingNotice::active() {
 void WaitingNotice::told(const std::filesystem::path& file, bool on) {
     if (!on) {
         if (box_) box_->hide();
-        if (waiting > 0) {
+        if (showing_) {
+            showing_ = false;
             --waiting;
             QApplication::restoreOverrideCursor();
         }
         return;
     }
-    if (!box_ || !box_->isVisible()) {
-        if (!box_) {
-            QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : owner_;
-            box_ = new QDialog(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            box_->setObjectName(QStringLiteral("LockWait"));
-            box_->setWindowTitle(QStringLiteral("Pennant95"));
-            box_->setModal(false);
-            auto* layout = new QVBoxLayout(box_);
-            layout->setContentsMargins(16, 14, 16, 14);
-            auto* text = new QLabel(box_);
-            text->setObjectName(QStringLiteral("LockWaitText"));
-            text->setTextFormat(Qt::PlainText);
-            text->setWordWrap(true);
-            text->setMinimumWidth(360);
-            layout->addWidget(text);
+    if (!showing_) {
+        // Over the window the user is looking at now, whichever it is.
+        QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : owner_;
+        if (!box_ || box_->parentWidget() != over) {
+            delete box_;
+            box_ = new WaitBox(over);
         }
-        box_->findChild<QLabel*>(QStringLiteral("LockWaitText"))
+        static_cast<WaitBox*>(box_.data())
             ->setText(QStringLiteral("Waiting for another copy of Pennant95 to finish with\n\"%1\"...")
                           .arg(QString::fromStdString(file.string())));
         box_->adjustSize();
-        if (QWidget* parent = box_->parentWidget())
-            box_->move(parent->frameGeometry().center() - box_->rect().center());
+        box_->move(over->frameGeometry().center() - box_->rect().center());
         box_->show();
-        if (waiting++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+        showing_ = true;
+        ++waiting;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     // Painted, but no key or click reaches a window mid-change.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -30,6 +30,7 @@ private:
 
     QWidget* owner_;
     QPointer<QDialog> box_;
+    bool showing_ = false;  // this wait has been shown and counted
     ScopedLockWaitNotice scope_;
 };
 

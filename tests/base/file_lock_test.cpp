@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "base/file_replace.h"
@@ -104,6 +105,22 @@ TEST(LockPatiently, ANoticeIsTheThreadsOnlyWhileItsScopeLasts) {
     std::size_t before = outer.calls.size();
     waitOnce();
     EXPECT_EQ(outer.calls.size(), before);
+}
+
+// The window's notice failing must not stop the change or leave the lock.
+TEST(LockPatiently, ANoticeThatThrowsStopsNothing) {
+    TempDir dir;
+    dir.write("DEFAULT.BSL", "");
+    BusyLockOps ops;
+    ops.busyFor = 3s;
+    int told = 0;
+    ScopedLockWaitNotice scoped([&](const fs::path&, bool) {
+        ++told;
+        throw std::runtime_error("no window");
+    });
+    FileHandle file(ops, ops.open(dir / "DEFAULT.BSL", OpenMode::Read));
+    EXPECT_TRUE(lockPatiently(ops, file.get(), dir / "DEFAULT.BSL", ops.now() + kLockPatience));
+    EXPECT_GT(told, 2);
 }
 
 // Two copies saving into one folder take turns: while the other copy holds

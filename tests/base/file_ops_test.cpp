@@ -46,7 +46,7 @@ TEST(FileOpsOpen, ANameSwappedForAPipeIsNeverOpenedAsOne) {
                 continue;
             }
             struct stat st;
-            ASSERT_EQ(::fstat(fd, &st), 0);
+            EXPECT_EQ(::fstat(fd, &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode));
             ++plainOpens;
             ops.close(fd);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <optional>
@@ -85,28 +86,49 @@ TEST_F(LogLockTest, UpdatesDuringDeletesLandInTheLog) {
 }
 
 // The other copy of the program as a process of its own: `work` runs in a
-// child, whose exit status says whether it finished without an error.
+// child, whose exit status says whether it finished without an error. Both
+// start their work together: the child is ready before it is let go.
 class OtherCopy {
 public:
     explicit OtherCopy(const std::function<void()>& work) {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
         pid_ = ::fork();
-        if (pid_ != 0) return;
-        int status = 0;
-        try {
-            work();
-        } catch (...) {
-            status = 1;
+        if (pid_ == 0) {
+            char byte = 0;
+            int status = ::write(ready[1], &byte, 1) == 1 && ::read(go[0], &byte, 1) == 1 ? 0 : 2;
+            try {
+                if (status == 0) work();
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
         }
-        ::_exit(status);
+        char byte = 0;
+        released_ = pid_ > 0 && ::read(ready[0], &byte, 1) == 1 && ::write(go[1], &byte, 1) == 1;
+        for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    // A child not waited for (the test stopped early) must not write on
+    // into the next case's log.
+    ~OtherCopy() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
     }
     // Waits for it; true when it finished its work.
     bool finished() {
         int status = 0;
-        return pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        bool ok = released_ && pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) &&
+                  WEXITSTATUS(status) == 0;
+        pid_ = -1;
+        return ok;
     }
 
 private:
-    pid_t pid_;
+    pid_t pid_ = -1;
+    bool released_ = false;
 };
 
 TEST_F(LogLockTest, TwoProcessesOnOneLogLoseNoBet) {

@@ -74,9 +74,16 @@ TEST_F(MainWindowLog, AnAddThatWaitsForAnotherCopySaysSo) {
 
     QString shown;
     bool stayedOpen = false;
+    auto notice = [] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == QStringLiteral("LockWait")) return static_cast<QDialog*>(widget);
+        return static_cast<QDialog*>(nullptr);
+    };
     QTimer::singleShot(1500, [&] {
-        if (auto* box = w.findChild<QDialog*>(QStringLiteral("LockWait")); box && box->isVisible()) {
+        if (QDialog* box = notice(); box && box->isVisible()) {
+            box->close();  // the notice stays until the wait is over
             shown = box->findChild<QLabel*>(QStringLiteral("LockWaitText"))->text();
+            EXPECT_TRUE(box->isVisible());
             EXPECT_TRUE(box->grab().save(screenshotPath(*box, QStringLiteral("lock_wait"))));
         }
         w.close();  // a change is running: the window must not close under it
@@ -89,7 +96,9 @@ TEST_F(MainWindowLog, AnAddThatWaitsForAnotherCopySaysSo) {
     EXPECT_EQ(shown, QStringLiteral("Waiting for another copy of Pennant95 to finish with\n\"%1\"...")
                          .arg(QString::fromStdString(file("DEFAULT.BSL").string())));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_FALSE(w.findChild<QDialog*>(QStringLiteral("LockWait"))->isVisible());
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_FALSE(notice()->isVisible());
+    EXPECT_FALSE(WaitingNotice::active());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(panel(3), "BETS LOGGED:  1");
     EXPECT_EQ(logged().size(), 1u);
