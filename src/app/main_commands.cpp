@@ -39,7 +39,9 @@ void Form_Load(FrmMain& m) {
     m.loadDefaults();
     // The status bar is shown unless the settings say otherwise.
     p.StatusBarFlag = "True";
-    if (auto failure = settingsReadFailure(p.programDir)) {
+    std::optional<std::string> failure;
+    bool loaded = loadSettings(p, &failure);
+    if (failure) {
         p.settingsUnreadable = true;
         m.platform.messageBox({"The settings file " + (p.programDir / SettingsFileName).string() +
                                    " could not be read (" + *failure +
@@ -47,7 +49,7 @@ void Form_Load(FrmMain& m) {
                                "Pennant95", Icon::Exclamation, Buttons::Ok});
     }
     // A failed load leaves the project untouched; the log falls back.
-    if (!loadSettings(p)) {
+    if (!loaded) {
         p.LogFileName = "DEFAULT.BSL";
         p.OpeningBalance = 0.0;
     }

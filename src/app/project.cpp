@@ -4,8 +4,10 @@
 
 namespace pennant {
 
-bool loadSettings(Project& project) {
-    std::optional<SettingsRecord> s = loadSettingsFile(project.programDir);
+bool loadSettings(Project& project, std::optional<std::string>* unreadable) {
+    SettingsLoad load = readSettingsFile(project.programDir);
+    if (unreadable) *unreadable = load.failure;
+    const std::optional<SettingsRecord>& s = load.settings;
     if (!s) return false;
     project.TaxRate = s->TaxRate;
     project.LogFileName = s->LogFileName;
@@ -20,9 +22,8 @@ std::optional<std::string> saveSettings(const Project& project) {
     if (project.settingsUnreadable)
         return "The settings were not saved: the settings file " + (project.programDir / SettingsFileName).string() +
                " could not be read when the program started, so it is left as it is.";
-    return saveSettingsFile(project.programDir,
-                            {project.TaxRate, project.LogFileName, project.OpeningBalance, project.StatusBarFlag,
-                             project.ExactOdds, project.DecimalOdds});
+    return saveSettingsFile(project.programDir, {project.TaxRate, project.LogFileName, project.OpeningBalance,
+                                                 project.StatusBarFlag, project.ExactOdds, project.DecimalOdds});
 }
 
 }  // namespace pennant

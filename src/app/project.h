@@ -44,8 +44,10 @@ struct Project {
 };
 
 // Reads the settings file of the program directory into the project. On
-// any failure the project is left exactly as it was and false is returned.
-bool loadSettings(Project& project);
+// any failure the project is left exactly as it was and false is returned;
+// `unreadable`, when given, is set to why a file that is there could not
+// be read.
+bool loadSettings(Project& project, std::optional<std::string>* unreadable = nullptr);
 
 // Replaces the settings file with the project's four values. Returns
 // nullopt on success, otherwise a message for the user.

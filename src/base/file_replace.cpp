@@ -55,16 +55,21 @@ private:
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const fs::path& path, std::int64_t limit, FileOps& ops) {
+FileRead readSmallFile(const fs::path& path, std::int64_t limit, FileOps& ops) {
     FileHandle file(ops, ops.open(path, OpenMode::Read));
-    if (file.get() < 0) return std::nullopt;
+    if (file.get() < 0) return {std::nullopt, errno};
     std::int64_t len = ops.size(file.get());
-    if (len < 0 || len > limit) return std::nullopt;
+    if (len < 0) return {std::nullopt, errno};
+    if (len > limit) return {std::nullopt, EFBIG};
     std::string bytes(static_cast<std::size_t>(len), '\0');
     std::int64_t got = ops.readAt(file.get(), bytes.data(), bytes.size(), 0);
-    if (got < 0) return std::nullopt;
+    if (got < 0) return {std::nullopt, errno};
     bytes.resize(static_cast<std::size_t>(got));
-    return bytes;
+    return {std::move(bytes), 0};
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::int64_t limit, FileOps& ops) {
+    return readSmallFile(path, limit, ops).bytes;
 }
 
 void syncDirectoryOf(const fs::path& file, FileOps& ops) {

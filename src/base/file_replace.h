@@ -19,6 +19,15 @@ namespace pennant {
 // bytes, and anything far longer is some other file.
 inline constexpr std::int64_t kSmallFileLimit = 1 << 20;
 
+// A small file read whole: its bytes, or the errno that stopped the read
+// (ENOENT when it is missing, EFBIG when it is longer than the limit).
+struct FileRead {
+    std::optional<std::string> bytes;
+    int error = 0;
+};
+FileRead readSmallFile(const std::filesystem::path& path, std::int64_t limit = kSmallFileLimit,
+                       FileOps& ops = systemFileOps());
+
 // The file's bytes, or nullopt when it is missing, cannot be read, is no
 // plain file (never waiting on a pipe) or is longer than `limit`.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::int64_t limit = kSmallFileLimit,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "base/text.h"
 #include "base/file_replace.h"
+#include "base/text.h"
 #include "base/value_file.h"
 
 namespace pennant {
@@ -62,24 +62,17 @@ std::string formatSettings(const SettingsRecord& settings) {
     return w.str();
 }
 
-std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir) {
-    std::optional<std::string> bytes = readFileBytes(programDir / SettingsFileName);
-    if (!bytes) return std::nullopt;
-    return parseSettings(*bytes);
+SettingsLoad readSettingsFile(const std::filesystem::path& programDir, FileOps& ops) {
+    FileRead read = readSmallFile(programDir / SettingsFileName, kSmallFileLimit, ops);
+    if (read.bytes) return {parseSettings(*read.bytes), std::nullopt};
+    // Missing, or too long to be settings at all: the program's own
+    // settings then, and saved over it as ever.
+    if (read.error == ENOENT || read.error == EFBIG) return {};
+    return {std::nullopt, FileOps::describe(read.error)};
 }
 
-std::optional<std::string> settingsReadFailure(const std::filesystem::path& programDir, FileOps& ops) {
-    std::filesystem::path path = programDir / SettingsFileName;
-    int fd = ops.open(path, OpenMode::Read);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        return FileOps::describe(errno);
-    }
-    FileHandle file(ops, fd);
-    std::int64_t len = ops.size(fd);
-    std::string bytes(static_cast<std::size_t>(std::max<std::int64_t>(len, 0)), '\0');
-    if (len < 0 || ops.readAt(fd, bytes.data(), bytes.size(), 0) < 0) return FileOps::describe(errno);
-    return std::nullopt;
+std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir) {
+    return readSettingsFile(programDir).settings;
 }
 
 std::optional<std::string> saveSettingsFile(const std::filesystem::path& programDir, const SettingsRecord& settings) {

@@ -2,11 +2,10 @@
 // whether the status bar is shown, one value per line.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <filesystem>
 
 #include "base/dyn.h"
 #include "base/file_ops.h"
@@ -39,15 +38,19 @@ std::optional<SettingsRecord> parseSettings(std::string_view bytes);
 // The file's bytes: four lines, CR LF, UTF-8.
 std::string formatSettings(const SettingsRecord& settings);
 
-// The settings file of a program directory, read whole; nullopt when it is
-// missing, cannot be read, or is not usable (as parseSettings).
-std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir);
+// The settings file of a program directory, read once: the settings, or
+// nullopt when it is missing, cannot be read, or is not usable (as
+// parseSettings, a file far too long among them); and, when it is there
+// but cannot be read (a read error, or a name that is not a plain file),
+// why not.
+struct SettingsLoad {
+    std::optional<SettingsRecord> settings;
+    std::optional<std::string> failure;
+};
+SettingsLoad readSettingsFile(const std::filesystem::path& programDir, FileOps& ops = systemFileOps());
 
-// Why the settings file of a program directory is there but cannot be
-// read (a read error, or a name that is not a plain file); nullopt when it
-// reads or is missing.
-std::optional<std::string> settingsReadFailure(const std::filesystem::path& programDir,
-                                               FileOps& ops = systemFileOps());
+// readSettingsFile's settings alone.
+std::optional<SettingsRecord> loadSettingsFile(const std::filesystem::path& programDir);
 
 // Replaces the file with these four values. Returns nullopt on success,
 // otherwise a message for the user; the old file then stays.

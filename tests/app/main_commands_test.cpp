@@ -12,9 +12,9 @@ namespace pennant {
 namespace {
 
 using testing::FakePlatform;
+using testing::fixture;
 using testing::makeNotALogs;
 using testing::NotALog;
-using testing::fixture;
 using testing::TempDir;
 
 class MainCommandsTest : public ::testing::Test {
@@ -84,6 +84,17 @@ TEST_F(MainCommandsTest, AnUnreadableSettingsFileIsReportedAndNeverOverwritten) 
     EXPECT_EQ(platform.messages[1].text.rfind("The settings were not saved", 0), 0u) << platform.messages[1].text;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Pennant.ini"));
     EXPECT_TRUE(std::filesystem::exists(inside));
+}
+
+// A settings file far longer than any is not settings: never read whole
+// (a sparse 3 GB file would take the memory), and no read error either.
+TEST_F(MainCommandsTest, ASettingsFileFarTooLongIsUnusableNotRead) {
+    dir.write("Pennant.ini", "");
+    std::filesystem::resize_file(dir.path() / "Pennant.ini", 3ull << 30);
+    Form_Load(m);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(project.LogFileName, "DEFAULT.BSL");
+    EXPECT_EQ(project.TaxRate, Dyn(9.0));
 }
 
 TEST_F(MainCommandsTest, TheLogIsCountedInWholeRecordsRoundedToNearest) {
