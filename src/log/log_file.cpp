@@ -72,6 +72,17 @@ void checkRecordNumber(std::int64_t n, std::int64_t count, const fs::path& log) 
                        std::to_string(count) + ".");
 }
 
+// Record n's bytes as stored at `fd` in a file of `len` bytes: short when
+// the file ends early; nullopt, errno set, when they cannot be read.
+std::optional<std::string> storedRecord(FileOps& ops, int fd, std::int64_t n, std::int64_t len) {
+    std::int64_t offset = (n - 1) * kLen;
+    std::string bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(len - offset, 0, kLen)), '\0');
+    std::int64_t got = ops.readAt(fd, bytes.data(), bytes.size(), offset);
+    if (got < 0) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(got));
+    return bytes;
+}
+
 // A record's bytes from the file's bytes, padded when the file ends early.
 std::string recordAt(const std::string& all, std::int64_t n) {
     std::size_t offset = static_cast<std::size_t>((n - 1) * kLen);
@@ -164,11 +175,10 @@ std::string readRecordBytes(const fs::path& log, std::int64_t n, FileOps& ops) {
     FileHandle file(ops, openExisting(log, OpenMode::Read, ops));
     std::int64_t len = lengthOf(file.get(), log, ops);
     checkRecordNumber(n, recordsInLength(len), log);
-    std::string bytes(kLogRecordLength, ' ');
-    std::int64_t got = ops.readAt(file.get(), bytes.data(), bytes.size(), (n - 1) * kLen);
-    if (got < 0) fail("Could not read the log", log, errno);
-    std::fill(bytes.begin() + got, bytes.end(), ' ');
-    return bytes;
+    std::optional<std::string> bytes = storedRecord(ops, file.get(), n, len);
+    if (!bytes) fail("Could not read the log", log, errno);
+    bytes->resize(kLogRecordLength, ' ');
+    return *bytes;
 }
 
 LogRecord readRecord(const fs::path& log, std::int64_t n, FileOps& ops) {
@@ -268,11 +278,10 @@ void checkLogWritable(const fs::path& log, FileOps& ops) {
 
 namespace {
 
-// Whether record n of a log of `len` bytes, whose stored bytes are
-// `stored` (short at the end of the file), is the one expected.
-bool holdsExpected(std::int64_t n, std::int64_t len, std::string stored, const std::string_view* expected) {
+// Whether a record's stored bytes (short at the end of the file) read as
+// the ones expected; true when nothing is expected.
+bool holdsExpected(std::string stored, const std::string_view* expected) {
     if (!expected) return true;
-    if (n < 1 || n > recordsInLength(len)) return false;
     stored.resize(kLogRecordLength, ' ');
     return stored == *expected;
 }
@@ -292,11 +301,10 @@ void replaceChecked(const fs::path& log, std::int64_t n, const std::string_view*
     checkRecordNumber(n, recordsInLength(len), log);
 
     std::int64_t offset = (n - 1) * kLen;
-    std::string old(static_cast<std::size_t>(std::min(kLen, len - offset)), '\0');
-    std::int64_t got = ops.readAt(fd, old.data(), old.size(), offset);
-    if (got < 0) fail("Could not read the log", log, errno);
-    old.resize(static_cast<std::size_t>(got));
-    if (!holdsExpected(n, len, old, expected)) changed(log);
+    std::optional<std::string> stored = storedRecord(ops, fd, n, len);
+    if (!stored) fail("Could not read the log", log, errno);
+    const std::string& old = *stored;
+    if (!holdsExpected(old, expected)) changed(log);
 
     std::string bytes = record.toBytes();
     if (!ops.writeAt(fd, bytes.data(), bytes.size(), offset)) {
@@ -410,11 +418,9 @@ std::optional<fs::path> deleteChecked(const fs::path& log, std::int64_t n, const
     if (n < 1 || n > count)
         throw LogError(kNotDeleted + "the log " + quoted(target) + " has no line " + std::to_string(n) + ".");
     if (expected) {
-        std::string stored(static_cast<std::size_t>(std::min(kLen, len - (n - 1) * kLen)), '\0');
-        std::int64_t got = ops.readAt(logFd, stored.data(), stored.size(), (n - 1) * kLen);
-        if (got < 0) notDeleted("could not read the log", target, errno);
-        stored.resize(static_cast<std::size_t>(got));
-        if (!holdsExpected(n, len, stored, expected)) changed(target);
+        std::optional<std::string> stored = storedRecord(ops, logFd, n, len);
+        if (!stored) notDeleted("could not read the log", target, errno);
+        if (!holdsExpected(*stored, expected)) changed(target);
     }
 
     fs::path scratchPath = scratchPathFor(target);
