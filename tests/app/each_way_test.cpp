@@ -14,6 +14,7 @@
 #include "base/value_file.h"
 #include "log/log_file.h"
 #include "log/log_grid.h"
+#include "log/log_test_support.h"
 
 namespace pennant {
 namespace {
@@ -65,19 +66,36 @@ TEST_F(EachWayWindow, WorkedCases) {
     const Case cases[] = {
         {"10 e/w at 12/1, placed", "Single", "10.00", 22, {{'P', "12/1"}}, "40.00", "0.00", "40.00"},
         {"10 e/w at 12/1, won", "Single", "10.00", 22, {{'W', "12/1"}}, "170.00", "130.00", "40.00"},
-        {"5 e/w double 4/1 4/1, both won", "Double", "5.00", 22, {{'W', "4/1"}, {'W', "4/1"}}, "145.00", "125.00",
+        {"5 e/w double 4/1 4/1, both won",
+         "Double",
+         "5.00",
+         22,
+         {{'W', "4/1"}, {'W', "4/1"}},
+         "145.00",
+         "125.00",
          "20.00"},
-        {"1 e/w double 10/1 10/1, both won, 1/5", "Double", "1.00", 23, {{'W', "10/1"}, {'W', "10/1"}}, "130.00",
-         "121.00", "9.00"},
+        {"1 e/w double 10/1 10/1, both won, 1/5",
+         "Double",
+         "1.00",
+         23,
+         {{'W', "10/1"}, {'W', "10/1"}},
+         "130.00",
+         "121.00",
+         "9.00"},
         {"one won and one placed", "Double", "1.00", 23, {{'W', "10/1"}, {'P', "10/1"}}, "9.00", "0.00", "9.00"},
         {"both placed", "Double", "1.00", 23, {{'P', "10/1"}, {'P', "10/1"}}, "9.00", "0.00", "9.00"},
         {"15 e/w at 9/2, placed, 1/5", "Single", "15.00", 23, {{'P', "9/2"}}, "28.50", "0.00", "28.50"},
-        {"10 e/w at 7/4, won, 1/5, Rule 4 35p", "Single", "10.00", 23, {{'W', "7/4", "35"}}, "33.65", "21.38",
-         "12.28"},
+        {"10 e/w at 7/4, won, 1/5, Rule 4 35p", "Single", "10.00", 23, {{'W', "7/4", "35"}}, "33.65", "21.38", "12.28"},
         {"10 at 5/1, won, Rule 4 20p", "Single", "10.00", 19, {{'W', "5/1", "20"}}, "50.00", "", ""},
         {"10 at 10/1, won, dead heat 1/2", "Single", "10.00", 19, {{'W', "10/1", "", "1/2"}}, "55.00", "", ""},
-        {"20 e/w at 16/1, dead heat for the last place", "Single", "20.00", 22, {{'P', "16/1", "", "1/2"}}, "50.00",
-         "0.00", "50.00"},
+        {"20 e/w at 16/1, dead heat for the last place",
+         "Single",
+         "20.00",
+         22,
+         {{'P', "16/1", "", "1/2"}},
+         "50.00",
+         "0.00",
+         "50.00"},
         {"a lost each-way bet shows no parts", "Single", "1.00", 22, {{'L', "2/1"}}, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -184,11 +202,7 @@ TEST_F(EachWayWindow, LoggedWithItsCodesAndWrittenBackUnchangedAfterEdit) {
     EXPECT_EQ(m.row[1].result, Result::Placed);
     Command3_Click(m);
     LogRecord after = readRecord(log(), 1);
-    EXPECT_EQ(after.BetTerms, r.BetTerms);
-    EXPECT_EQ(after.SelResult, r.SelResult);
-    EXPECT_EQ(after.SelOdds, r.SelOdds);
-    EXPECT_EQ(after.Payout, r.Payout);
-    EXPECT_EQ(after.TotalStake, r.TotalStake);
+    expectSameBetWrittenBack(after, r);
 }
 
 TEST_F(EachWayWindow, SlipsTakeTheLongFormOnlyWhenTheBetNeedsIt) {

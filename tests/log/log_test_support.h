@@ -149,6 +149,16 @@ private:
     }
 };
 
+// A bet written back straight after Edit keeps what it was logged with:
+// compared field by field, so a failure names the field.
+inline void expectSameBetWrittenBack(const LogRecord& after, const LogRecord& before) {
+    EXPECT_EQ(after.BetTerms, before.BetTerms);
+    EXPECT_EQ(after.SelResult, before.SelResult);
+    EXPECT_EQ(after.SelOdds, before.SelOdds);
+    EXPECT_EQ(after.Payout, before.Payout);
+    EXPECT_EQ(after.TotalStake, before.TotalStake);
+}
+
 // Another copy of the program changing the log just before this one takes
 // its lock: the change runs once, at the first lock.
 class ChangedAtLock : public FileOps {

@@ -6,6 +6,7 @@
 #include "app/log_add.h"
 #include "app/log_edit.h"
 #include "log/log_file.h"
+#include "log/log_test_support.h"
 #include "ui_fixture.h"
 
 namespace pennant::testing {
@@ -156,11 +157,7 @@ TEST_F(EachWayWindowUi, EditAndUpdateLogKeepAnEachWayRecord) {
     click(&w(), "Command3");
     EXPECT_FALSE(w().model().editState);
     LogRecord after = readRecord(file("DEFAULT.BSL"), 1);
-    EXPECT_EQ(after.BetTerms, before.BetTerms);
-    EXPECT_EQ(after.SelResult, before.SelResult);
-    EXPECT_EQ(after.SelOdds, before.SelOdds);
-    EXPECT_EQ(after.Payout, before.Payout);
-    EXPECT_EQ(after.TotalStake, before.TotalStake);
+    expectSameBetWrittenBack(after, before);
 }
 
 TEST_F(EachWayWindowUi, APatentShowsThreeRowsAndItsSevenBets) {
